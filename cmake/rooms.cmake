@@ -1,0 +1,47 @@
+# The rooms of the code and what each links against (see DESIGN.md, "Rooms").
+slingshot_room(slingshot_geometry engine/geometry)
+slingshot_room(slingshot_prefs engine/prefs SQLite::SQLite3)
+slingshot_room(slingshot_core engine/core slingshot_prefs)
+slingshot_room(slingshot_scene engine/scene slingshot_core nlohmann_json::nlohmann_json)
+slingshot_room(slingshot_physics engine/physics slingshot_core slingshot_geometry box2d::box2d)
+slingshot_room(slingshot_render engine/render slingshot_core SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf)
+slingshot_room(slingshot_audio engine/audio slingshot_core SDL2::SDL2 SDL2_mixer::SDL2_mixer)
+slingshot_room(slingshot_input engine/input slingshot_core SDL2::SDL2 nlohmann_json::nlohmann_json)
+slingshot_room(slingshot_services engine/services slingshot_core slingshot_geometry slingshot_physics slingshot_render)
+slingshot_room(slingshot_game game slingshot_core)
+
+# Everything the game needs at run time, in one target.
+add_library(slingshot_all INTERFACE)
+target_link_libraries(slingshot_all INTERFACE
+  slingshot_game slingshot_services slingshot_scene slingshot_physics slingshot_render
+  slingshot_audio slingshot_input slingshot_core slingshot_geometry slingshot_prefs Threads::Threads)
+
+file(GLOB app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp)
+if(app_sources)
+  add_executable(slingshot ${app_sources})
+  target_link_libraries(slingshot PRIVATE slingshot_all CLI11::CLI11)
+  set_target_properties(slingshot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+endif()
+
+slingshot_tests(test_geometry tests/engine/geometry slingshot_geometry)
+slingshot_tests(test_prefs tests/engine/prefs slingshot_prefs)
+slingshot_tests(test_engine tests/engine/core slingshot_core slingshot_audio slingshot_input slingshot_render slingshot_core)
+slingshot_tests(test_scene tests/engine/scene slingshot_all)
+slingshot_tests(test_physics tests/engine/physics slingshot_all)
+slingshot_tests(test_render tests/engine/render slingshot_all)
+slingshot_tests(test_services tests/engine/services slingshot_all)
+slingshot_tests(test_game tests/game slingshot_all)
+
+file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*_bench.cpp)
+foreach(source ${bench_sources})
+  get_filename_component(bench_name ${source} NAME_WE)
+  add_executable(${bench_name} ${source})
+  target_link_libraries(${bench_name} PRIVATE slingshot_all box2d::box2d benchmark::benchmark)
+endforeach()
+
+file(GLOB tool_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/*.cpp)
+foreach(source ${tool_sources})
+  get_filename_component(tool_name ${source} NAME_WE)
+  add_executable(${tool_name} ${source})
+  target_link_libraries(${tool_name} PRIVATE slingshot_all CLI11::CLI11)
+endforeach()

@@ -1,0 +1,58 @@
+#pragma once
+// The engine's seams to the rooms that sit on outside libraries. engine/core
+// knows only these interfaces; app/ and tests wire the real ones in.
+
+#include <string>
+#include <vector>
+
+namespace sg {
+
+class World;
+struct InputState;
+
+/// Physics (engine/physics): one fixed step of the world, with contact reports delivered after it.
+class PhysicsBackend {
+ public:
+  virtual ~PhysicsBackend() = default;
+  /// Pushes changed transforms and fields into bodies, steps `seconds`, copies bodies to objects,
+  /// then delivers contact and trigger reports.
+  virtual void step(float seconds) = 0;
+};
+
+/// Drawing (engine/render): the world, the UI canvas and the immediate-mode layer for one frame.
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+  /// Draws the frame; calls World::runOnGUI between the canvas and the immediate-mode layer.
+  virtual void draw(World& world) = 0;
+};
+
+/// Sound (engine/audio): advances voices by real time.
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+  virtual void update(float realSeconds) = 0;
+};
+
+/// Input (engine/input): fills this frame's input state (window events or a script).
+class InputBackend {
+ public:
+  virtual ~InputBackend() = default;
+  /// Called once at the start of frame `frame`; returns false when the user closed the window.
+  virtual bool poll(long frame, InputState& state) = 0;
+};
+
+/// Scenes (engine/scene): loads a scene by name into the world, and instantiates templates.
+class SceneBackend {
+ public:
+  virtual ~SceneBackend() = default;
+  /// The scene names in build order (index.json).
+  virtual const std::vector<std::string>& sceneNames() const = 0;
+  /// Reads and checks scene `name` whole; only then clears the world (World::clearForLoad) and builds it.
+  /// Throws SceneError on bad input, leaving the world unchanged.
+  virtual void load(World& world, const std::string& name) = 0;
+  /// A new instance of a resource template, or nullptr when there is none by that name.
+  virtual class GameObject* instantiate(World& world, const std::string& templateName) = 0;
+};
+
+}  // namespace sg

@@ -1,0 +1,161 @@
+// Objects, their transforms and components' links to the world.
+
+#include <algorithm>
+#include <numbers>
+
+#include "engine/core/World.h"
+
+namespace sg {
+
+namespace {
+std::uint64_t nextPlacementVersion = 0;
+
+Vec2 rotate(Vec2 v, float degrees) {
+  float r = degrees * std::numbers::pi_v<float> / 180.0f;
+  float c = std::cos(r), s = std::sin(r);
+  return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+Vec2 scaled(Vec2 v, Vec3 scale) { return {v.x * scale.x, v.y * scale.y}; }
+Vec2 unscaled(Vec2 v, Vec3 scale) {
+  return {scale.x != 0 ? v.x / scale.x : 0, scale.y != 0 ? v.y / scale.y : 0};
+}
+}  // namespace
+
+Component::~Component() { life_->alive = false; }
+
+Ref<GameObject> Component::object() const { return object_->self(); }
+
+void Component::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (object_ && object_->world_) object_->world_->enabledChanged(*this);
+}
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && life_->alive && object_ && !object_->removed_ && object_->activeInHierarchy();
+}
+
+GameObject::~GameObject() { life_->alive = false; }
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (!o->activeSelf_) return false;
+  return true;
+}
+
+void GameObject::setActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  if (world_) world_->activationChanged(*this);
+}
+
+void GameObject::setParent(const Ref<GameObject>& parent, bool keepWorldPlacement) {
+  GameObject* newParent = parent.tryGet();
+  for (GameObject* p = newParent; p; p = p->parent_)
+    if (p == this) return;  // would make a cycle
+  Vec3 worldPosition = position();
+  float worldRotation = rotation();
+  Vec3 worldScale = lossyScale();
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = newParent;
+  if (parent_) parent_->children_.push_back(this);
+  if (keepWorldPlacement) {
+    Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
+    localScale_ = {parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
+                   parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
+                   parentScale.z != 0 ? worldScale.z / parentScale.z : 0};
+    setRotation(worldRotation);
+    setPosition(worldPosition);
+  }
+  markPlacementChanged();
+  if (world_) world_->activationChanged(*this);
+}
+
+Ref<GameObject> GameObject::child(int index) const {
+  if (index < 0 || index >= childCount()) return {};
+  return children_[index]->self();
+}
+
+void GameObject::setLocalPosition(Vec3 position) {
+  localPosition_ = position;
+  markPlacementChanged();
+}
+
+Vec3 GameObject::position() const {
+  if (!parent_) return localPosition_;
+  Vec2 xy = parent_->transformPoint(localPosition_.xy());
+  return {xy.x, xy.y, parent_->position().z + localPosition_.z};
+}
+
+void GameObject::setPosition(Vec3 position) {
+  if (!parent_) {
+    setLocalPosition(position);
+    return;
+  }
+  Vec2 xy = parent_->inverseTransformPoint(position.xy());
+  setLocalPosition({xy.x, xy.y, position.z - parent_->position().z});
+}
+
+void GameObject::setLocalRotation(float degrees) {
+  localRotation_ = degrees;
+  markPlacementChanged();
+}
+
+float GameObject::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
+
+void GameObject::setRotation(float degrees) { setLocalRotation(parent_ ? degrees - parent_->rotation() : degrees); }
+
+void GameObject::setLocalScale(Vec3 scale) {
+  localScale_ = scale;
+  markPlacementChanged();
+}
+
+Vec3 GameObject::lossyScale() const {
+  if (!parent_) return localScale_;
+  Vec3 p = parent_->lossyScale();
+  return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+}
+
+Vec2 GameObject::transformPoint(Vec2 local) const {
+  return position().xy() + rotate(scaled(local, lossyScale()), rotation());
+}
+
+Vec2 GameObject::inverseTransformPoint(Vec2 world) const {
+  return unscaled(rotate(world - position().xy(), -rotation()), lossyScale());
+}
+
+void GameObject::markPlacementChanged() {
+  placementVersion_ = ++nextPlacementVersion;
+  for (GameObject* c : children_) c->markPlacementChanged();
+}
+
+void GameObject::setWorldPlacementFromPhysics(Vec2 position, float degrees) {
+  // Physics moved the body: update the transform without marking it as moved by code.
+  std::uint64_t version = placementVersion_;
+  setRotation(degrees);
+  setPosition({position.x, position.y, this->position().z});
+  placementVersion_ = version;
+  // Children moved with their parent; their own bodies must follow.
+  for (GameObject* c : children_) c->markPlacementChanged();
+}
+
+Ref<Component> GameObject::addComponent(std::string_view typeName) {
+  const ComponentTypeInfo* info = world_ ? world_->registry().find(typeName) : nullptr;
+  if (!info) return {};
+  return world_->addComponent(*this, *info)->self();
+}
+
+Ref<Component> GameObject::addComponent(std::type_index type) {
+  const ComponentTypeInfo* info = world_ ? world_->registry().find(type) : nullptr;
+  if (!info) return {};
+  return world_->addComponent(*this, *info)->self();
+}
+
+std::vector<Ref<Component>> GameObject::components() const {
+  std::vector<Ref<Component>> all;
+  all.reserve(components_.size());
+  for (auto& c : components_) all.push_back(c->self());
+  return all;
+}
+
+}  // namespace sg

@@ -1,0 +1,250 @@
+// Objects in creation order and the delivery of their moments.
+
+#include "engine/core/World.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "game/platform/log.h"
+
+namespace sg {
+
+std::string_view momentName(Moment moment) {
+  switch (moment) {
+    case Moment::Awake: return "awake";
+    case Moment::OnEnable: return "onEnable";
+    case Moment::Start: return "start";
+    case Moment::FixedUpdate: return "fixedUpdate";
+    case Moment::CollisionEnter: return "onCollisionEnter";
+    case Moment::TriggerEnter: return "onTriggerEnter";
+    case Moment::Update: return "update";
+    case Moment::OnGUI: return "onGUI";
+    case Moment::OnDisable: return "onDisable";
+    case Moment::OnDestroy: return "onDestroy";
+    case Moment::Routine: return "routine";
+    case Moment::DelayedCall: return "delayed call";
+    case Moment::TweenComplete: return "tween completion";
+    case Moment::ButtonOperation: return "button operation";
+  }
+  return "moment";
+}
+
+World::World(const ComponentRegistry& registry) : registry_(registry) {}
+
+World::~World() {
+  // Components see no moments while the world is torn down; their handles go empty.
+  for (auto& o : owned_) o->world_ = nullptr;
+}
+
+GameObject& World::create(std::string name) {
+  owned_.push_back(std::unique_ptr<GameObject>(new GameObject()));
+  GameObject& object = *owned_.back();
+  object.name_ = std::move(name);
+  object.world_ = this;
+  objects_.push_back(&object);
+  return object;
+}
+
+Component* World::addComponent(GameObject& object, const ComponentTypeInfo& type) {
+  std::unique_ptr<Component> component = type.create();
+  Component* c = component.get();
+  c->object_ = &object;
+  c->typeName_ = type.name;
+  c->creationOrder_ = nextCreation_++;
+  object.components_.push_back(std::move(component));
+  components_.push_back(c);
+  if (holding_) {
+    heldComponents_.push_back(c);
+  } else {
+    refreshEnabled(*c);
+  }
+  return c;
+}
+
+void World::holdMoments() { holding_ = true; }
+
+void World::releaseMoments() {
+  holding_ = false;
+  std::vector<Component*> held;
+  held.swap(heldComponents_);
+  for (Component* c : held)
+    if (c->life_->alive) refreshEnabled(*c);
+}
+
+void World::refreshEnabled(Component& c) {
+  if (holding_ || !c.life_->alive || c.object_->removed_) return;
+  bool objectActive = c.object_->activeInHierarchy();
+  if (objectActive && !c.awoken_) {
+    c.awoken_ = true;
+    callMoment(c, Moment::Awake, [&c] { c.awake(); });
+  }
+  bool shouldBeEnabled = objectActive && c.enabled_ && c.life_->alive;
+  if (shouldBeEnabled && !c.enabledSeen_) {
+    c.enabledSeen_ = true;
+    callMoment(c, Moment::OnEnable, [&c] { c.onEnable(); });
+  } else if (!shouldBeEnabled && c.enabledSeen_) {
+    c.enabledSeen_ = false;
+    callMoment(c, Moment::OnDisable, [&c] { c.onDisable(); });
+  }
+}
+
+void World::activationChanged(GameObject& object) {
+  // Copy: a moment may add components to the subtree.
+  std::vector<Component*> subtree;
+  std::function<void(GameObject&)> collect = [&](GameObject& o) {
+    for (auto& c : o.components_) subtree.push_back(c.get());
+    for (GameObject* child : o.children_) collect(*child);
+  };
+  collect(object);
+  for (Component* c : subtree) refreshEnabled(*c);
+}
+
+void World::enabledChanged(Component& component) { refreshEnabled(component); }
+
+void World::destroyAtEndOfFrame(GameObject& object) {
+  if (!object.removed_) pendingRemoval_.push_back(&object);
+}
+
+void World::destroyNow(GameObject& object) {
+  if (!object.removed_) removeTree(object);
+}
+
+bool World::flushRemovals() {
+  bool any = false;
+  // A removal's onDestroy may ask for more removals; they happen in this same pass.
+  while (!pendingRemoval_.empty()) {
+    std::vector<GameObject*> batch;
+    batch.swap(pendingRemoval_);
+    for (GameObject* o : batch)
+      if (!o->removed_) {
+        removeTree(*o);
+        any = true;
+      }
+  }
+  return any;
+}
+
+void World::removeTree(GameObject& object) {
+  std::vector<GameObject*> tree;
+  std::function<void(GameObject&)> collect = [&](GameObject& o) {
+    tree.push_back(&o);
+    for (GameObject* child : o.children_) collect(*child);
+  };
+  collect(object);
+  for (GameObject* o : tree) o->removed_ = true;
+  for (GameObject* o : tree)
+    for (auto& c : o->components_)
+      if (c->enabledSeen_) {
+        c->enabledSeen_ = false;
+        callMoment(*c, Moment::OnDisable, [&c] { c->onDisable(); });
+      }
+  for (GameObject* o : tree)
+    for (auto& c : o->components_)
+      if (c->awoken_) callMoment(*c, Moment::OnDestroy, [&c] { c->onDestroy(); });
+  for (GameObject* o : tree) {
+    o->life_->alive = false;
+    for (auto& c : o->components_) c->life_->alive = false;
+  }
+  if (object.parent_) std::erase(object.parent_->children_, &object);
+  object.parent_ = nullptr;
+  for (GameObject* o : tree) {
+    auto owned = std::find_if(owned_.begin(), owned_.end(), [o](auto& p) { return p.get() == o; });
+    if (owned != owned_.end()) {
+      removed_.push_back(std::move(*owned));
+      owned_.erase(owned);
+    }
+  }
+  needsCompaction_ = true;
+}
+
+void World::compact() {
+  if (!needsCompaction_) return;
+  needsCompaction_ = false;
+  std::erase_if(objects_, [](GameObject* o) { return o->removed_; });
+  std::erase_if(components_, [](Component* c) { return !c->life_->alive; });
+  std::erase_if(heldComponents_, [](Component* c) { return !c->life_->alive; });
+}
+
+void World::freeRemoved() {
+  compact();
+  removed_.clear();
+}
+
+void World::clearForLoad() {
+  for (GameObject* root : roots())
+    if (!root->keptAcrossLoads_) removeTree(*root);
+  pendingRemoval_.clear();
+  freeRemoved();
+}
+
+void World::keepAcrossLoads(GameObject& object) {
+  GameObject* root = &object;
+  while (root->parent_) root = root->parent_;
+  root->keptAcrossLoads_ = true;
+}
+
+Ref<GameObject> World::findActive(std::string_view name) const {
+  for (GameObject* o : objects_)
+    if (!o->removed_ && o->name_ == name && o->activeInHierarchy()) return o->self();
+  return {};
+}
+
+std::vector<Ref<GameObject>> World::findWithTag(std::string_view tag) const {
+  std::vector<Ref<GameObject>> found;
+  for (GameObject* o : objects_)
+    if (!o->removed_ && o->tag_ == tag && o->activeInHierarchy()) found.push_back(o->self());
+  return found;
+}
+
+std::vector<GameObject*> World::roots() const {
+  std::vector<GameObject*> result;
+  for (GameObject* o : objects_)
+    if (!o->removed_ && !o->parent_) result.push_back(o);
+  return result;
+}
+
+template <class Body>
+void World::forEachStarted(Moment moment, Body body) {
+  // Index walk: components added meanwhile are appended and join the next walk.
+  for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->isActiveAndEnabled()) callMoment(*c, moment, [c, &body] { body(*c); });
+  }
+}
+
+void World::runStartUps() {
+  for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
+    Component* c = components_[i];
+    if (!c->started_ && c->isActiveAndEnabled()) {
+      c->started_ = true;
+      callMoment(*c, Moment::Start, [c] { c->start(); });
+    }
+  }
+}
+
+void World::runFixedUpdates() {
+  forEachStarted(Moment::FixedUpdate, [](Component& c) { c.fixedUpdate(); });
+}
+
+void World::runUpdates() {
+  forEachStarted(Moment::Update, [](Component& c) { c.update(); });
+}
+
+void World::runOnGUI() {
+  forEachStarted(Moment::OnGUI, [](Component& c) { c.onGUI(); });
+}
+
+void World::logFailure(const std::string& who, Moment moment, const std::exception& error) {
+  std::string what = error.what();
+  if (const auto* empty = dynamic_cast<const EmptyRefError*>(&error)) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(empty->type->name(), nullptr, nullptr, &status);
+    what += std::string(" to ") + (status == 0 ? readable : empty->type->name());
+    std::free(readable);
+  }
+  Log::write(who + "." + std::string(momentName(moment)) + ": " + what);
+}
+
+}  // namespace sg

@@ -1,0 +1,116 @@
+#pragma once
+// The objects of the running scene and the delivery of their moments.
+//
+// Objects live in creation order; so do components, and every-frame and
+// every-step moments run in that order. Lists are never changed while they are
+// walked: new components join the next walk, removed ones are skipped and
+// compacted at the end of the frame. Every moment is called through
+// `callMoment`, the boundary where an empty-Ref dereference (or any other
+// exception from game code) is caught and logged with the object's name, the
+// component and the moment, and the frame goes on.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/platform/scene.h"
+
+namespace sg {
+
+enum class Moment { Awake, OnEnable, Start, FixedUpdate, CollisionEnter, TriggerEnter, Update, OnGUI, OnDisable, OnDestroy, Routine, DelayedCall, TweenComplete, ButtonOperation };
+
+/// The display name of a moment in log lines ("update", "start", ...).
+std::string_view momentName(Moment moment);
+
+class World {
+ public:
+  explicit World(const ComponentRegistry& registry);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  const ComponentRegistry& registry() const { return registry_; }
+
+  /// A new object at the top level, active, with no components. Moments start when components are added.
+  GameObject& create(std::string name);
+  /// Adds a component of a registered type; awake/onEnable follow at once unless moments are held.
+  Component* addComponent(GameObject& object, const ComponentTypeInfo& type);
+
+  /// While held (during a scene load), new components get no awake/onEnable until `releaseMoments`.
+  void holdMoments();
+  /// Delivers awake and onEnable to every component created while held, in creation order.
+  void releaseMoments();
+
+  /// Marks an object and its children for removal at the end of the frame.
+  void destroyAtEndOfFrame(GameObject& object);
+  /// Removes an object and its children now (onDisable, onDestroy, handles go empty).
+  void destroyNow(GameObject& object);
+  /// Carries out end-of-frame removals; returns true if anything was removed.
+  bool flushRemovals();
+  /// Removes every object not kept across loads (before a scene load).
+  void clearForLoad();
+  void keepAcrossLoads(GameObject& object);
+
+  Ref<GameObject> findActive(std::string_view name) const;
+  std::vector<Ref<GameObject>> findWithTag(std::string_view tag) const;
+  /// Top-level objects in creation order.
+  std::vector<GameObject*> roots() const;
+  /// Every live object in creation order.
+  const std::vector<GameObject*>& objects() const { return objects_; }
+
+  /// Start-up of every enabled, active component that has not had it yet.
+  void runStartUps();
+  void runFixedUpdates();
+  void runUpdates();
+  void runOnGUI();
+
+  /// Calls `body` as moment `moment` of `component`, catching and logging what game code throws.
+  template <class Body>
+  void callMoment(Component& component, Moment moment, Body&& body) {
+    try {
+      body();
+    } catch (const std::exception& e) {
+      logFailure(component.gameObject().name() + ": " + component.typeName(), moment, e);
+    }
+  }
+  /// The same boundary for work that belongs to an object rather than a component (tween completions).
+  template <class Body>
+  void guard(std::string_view who, Moment moment, Body&& body) {
+    try {
+      body();
+    } catch (const std::exception& e) {
+      logFailure(std::string(who), moment, e);
+    }
+  }
+  /// Logs "<object>: <component>.<moment>: <what>" for a failure caught at a moment's boundary.
+  static void logFailure(const std::string& who, Moment moment, const std::exception& error);
+  /// Frees the memory of objects removed this frame (after every walk of the frame is over).
+  void freeRemoved();
+
+  // Activation changes are reported here by GameObject/Component.
+  void activationChanged(GameObject& object);
+  void enabledChanged(Component& component);
+
+ private:
+  template <class Body>
+  void forEachStarted(Moment moment, Body body);
+  void refreshEnabled(Component& component);
+  void removeTree(GameObject& object);
+  void compact();
+
+  const ComponentRegistry& registry_;
+  std::vector<GameObject*> objects_;  // creation order; owned via owned_
+  std::vector<std::unique_ptr<GameObject>> owned_;
+  std::vector<std::unique_ptr<GameObject>> removed_;  // freed by freeRemoved
+  std::vector<Component*> components_;  // creation order
+  std::vector<GameObject*> pendingRemoval_;
+  std::vector<Component*> heldComponents_;
+  bool holding_ = false;
+  bool needsCompaction_ = false;
+  std::uint64_t nextCreation_ = 0;
+};
+
+}  // namespace sg

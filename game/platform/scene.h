@@ -1,0 +1,478 @@
+#pragma once
+// Scenes, objects, components and the handles game code holds to them.
+//
+// A scene owns its objects, an object its components and children. Game code
+// holds `Ref<T>` handles: a Ref to a removed object or component tests false,
+// like an unset one. Dereferencing an empty Ref throws `EmptyRefError`, which
+// the engine catches at the boundary of the moment that did it, logs, and the
+// frame goes on.
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
+
+namespace sg {
+
+struct Vec2 {
+  float x = 0, y = 0;
+  friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
+  friend Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
+  friend Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
+  friend Vec2 operator/(Vec2 a, float s) { return {a.x / s, a.y / s}; }
+  friend bool operator==(Vec2, Vec2) = default;
+  float sqrMagnitude() const { return x * x + y * y; }
+  float magnitude() const { return std::sqrt(sqrMagnitude()); }
+};
+
+struct Vec3 {
+  float x = 0, y = 0, z = 0;
+  Vec3() = default;
+  Vec3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
+  Vec3(Vec2 v) : x(v.x), y(v.y) {}  // NOLINT: a 2D point is a 3D point at z = 0
+  Vec2 xy() const { return {x, y}; }
+  friend Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+  friend Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+  friend Vec3 operator*(Vec3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
+  friend Vec3 operator/(Vec3 a, float s) { return {a.x / s, a.y / s, a.z / s}; }
+  friend bool operator==(Vec3, Vec3) = default;
+  float sqrMagnitude() const { return x * x + y * y + z * z; }
+  float magnitude() const { return std::sqrt(sqrMagnitude()); }
+  /// The same direction with length 1; the zero vector stays zero.
+  Vec3 normalized() const {
+    float m = magnitude();
+    return m > 1e-5f ? *this / m : Vec3{};
+  }
+};
+
+/// Distance in the plane (x, y); z is ignored.
+inline float distance2D(Vec3 a, Vec3 b) { return (a.xy() - b.xy()).magnitude(); }
+
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+  friend bool operator==(Color, Color) = default;
+};
+
+/// Thrown by dereferencing an empty Ref; caught and logged by the engine.
+struct EmptyRefError : std::exception {
+  explicit EmptyRefError(const std::type_info& type) : type(&type) {}
+  const char* what() const noexcept override { return "empty reference"; }
+  const std::type_info* type;  ///< what the Ref was meant to hold
+};
+
+/// Shared between a scene item and its handles; cleared when the item is removed.
+struct Lifeline {
+  bool alive = true;
+};
+
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}  // NOLINT
+  Ref(T* target, std::shared_ptr<const Lifeline> life) : target_(target), life_(std::move(life)) {}
+  template <class U>
+    requires std::is_convertible_v<U*, T*>
+  Ref(const Ref<U>& other) : target_(other.tryGet()), life_(other.lifeline()) {}  // NOLINT
+
+  /// True while the target exists.
+  explicit operator bool() const { return target_ && life_ && life_->alive; }
+  /// The target, or EmptyRefError when it is gone or was never set.
+  T& get() const {
+    if (!*this) throw EmptyRefError(typeid(T));
+    return *target_;
+  }
+  T* operator->() const { return &get(); }
+  T& operator*() const { return get(); }
+  /// The target or nullptr; never throws.
+  T* tryGet() const { return *this ? target_ : nullptr; }
+  const std::shared_ptr<const Lifeline>& lifeline() const { return life_; }
+  /// Two Refs are equal when they name the same target (empty Refs are all equal).
+  friend bool operator==(const Ref& a, const Ref& b) { return a.tryGet() == b.tryGet(); }
+
+ private:
+  T* target_ = nullptr;
+  std::shared_ptr<const Lifeline> life_;
+};
+
+class Component;
+class GameObject;
+struct Collision;
+struct TriggerContact;
+
+/// The Ref of a component as a more derived type; empty when it is not one.
+template <class T, class U>
+Ref<T> refCast(const Ref<U>& ref) {
+  auto* target = dynamic_cast<T*>(ref.tryGet());
+  return target ? Ref<T>(target, ref.lifeline()) : Ref<T>();
+}
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component();
+
+  /// The object this component sits on; valid for the component's whole life.
+  GameObject& gameObject() const { return *object_; }
+  /// A handle to the object this component sits on.
+  Ref<GameObject> object() const;
+  /// The type name the component was registered under ("Rigidbody2D", "SlingShot").
+  const std::string& typeName() const { return typeName_; }
+
+  bool enabled() const { return enabled_; }
+  /// Disabled components get no start-up, per-frame or per-step moments.
+  void setEnabled(bool enabled);
+  /// Enabled and on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  Ref<T> getComponent() const;
+  /// A handle to this component.
+  template <class T = Component>
+  Ref<T> self() const { return refCast<T>(Ref<Component>(const_cast<Component*>(this), life_)); }
+
+  // Moments, in the order an object meets them; override the ones needed.
+  virtual void awake() {}        ///< created (registration), once, when the object is first active
+  virtual void onEnable() {}     ///< became active and enabled
+  virtual void start() {}        ///< before its first frame in which it is enabled
+  virtual void fixedUpdate() {}  ///< every physics step
+  virtual void onCollisionEnter(const Collision&) {}   ///< contact began, after the step
+  virtual void onTriggerEnter(const TriggerContact&) {}  ///< trigger entered, after the step
+  virtual void update() {}       ///< every frame
+  virtual void onGUI() {}        ///< every time the interface is drawn
+  virtual void onDisable() {}    ///< became inactive or disabled
+  virtual void onDestroy() {}    ///< removed
+
+ private:
+  friend class World;
+  friend class GameObject;
+  GameObject* object_ = nullptr;
+  std::string typeName_;
+  std::shared_ptr<Lifeline> life_ = std::make_shared<Lifeline>();
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledSeen_ = false;  // onEnable delivered and onDisable not since
+  std::uint64_t creationOrder_ = 0;
+};
+
+/// A named, tagged scene object with a 2D transform (positions keep a z).
+class GameObject {
+ public:
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  /// Layer by name; new objects are on "Default".
+  const std::string& layer() const { return layer_; }
+  void setLayer(std::string layer) { layer_ = std::move(layer); }
+
+  bool activeSelf() const { return activeSelf_; }
+  /// Active itself and every ancestor active.
+  bool activeInHierarchy() const;
+  /// Activates or deactivates; components hear onEnable/onDisable (and awake on first activation).
+  void setActive(bool active);
+
+  Ref<GameObject> self() const { return {const_cast<GameObject*>(this), life_}; }
+  Ref<GameObject> parent() const { return parent_ ? parent_->self() : Ref<GameObject>(); }
+  /// Moves under `parent` (empty: top level), keeping the world placement or the local one.
+  void setParent(const Ref<GameObject>& parent, bool keepWorldPlacement = true);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  /// Child by index, or an empty Ref outside the range.
+  Ref<GameObject> child(int index) const;
+
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 position);
+  Vec3 position() const;
+  void setPosition(Vec3 position);
+  /// Rotation about z in degrees, counter-clockwise.
+  float localRotation() const { return localRotation_; }
+  void setLocalRotation(float degrees);
+  float rotation() const;
+  void setRotation(float degrees);
+  Vec3 localScale() const { return localScale_; }
+  void setLocalScale(Vec3 scale);
+  /// The product of the local scales up the hierarchy.
+  Vec3 lossyScale() const;
+  /// A point in this object's frame to world space, and back.
+  Vec2 transformPoint(Vec2 local) const;
+  Vec2 inverseTransformPoint(Vec2 world) const;
+  /// Bumped whenever game code moves this object or an ancestor (physics reads it).
+  std::uint64_t placementVersion() const { return placementVersion_; }
+
+  template <class T>
+  Ref<T> getComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return Ref<T>(t, c->life_);
+    return {};
+  }
+  template <class T>
+  std::vector<Ref<T>> getComponents() const {
+    std::vector<Ref<T>> found;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) found.emplace_back(t, c->life_);
+    return found;
+  }
+  /// Adds a registered component type by its C++ type; the moments start as for any component.
+  template <class T>
+  Ref<T> addComponent() {
+    return refCast<T>(addComponent(std::type_index(typeid(T))));
+  }
+  /// Adds a component by its registered type name; empty Ref for an unknown name.
+  Ref<Component> addComponent(std::string_view typeName);
+  Ref<Component> addComponent(std::type_index type);
+  /// Every component in the order they were added.
+  std::vector<Ref<Component>> components() const;
+
+ private:
+  friend class World;
+  friend class Component;
+  friend class PhysicsWorld;
+  GameObject() = default;
+  void markPlacementChanged();
+  void setWorldPlacementFromPhysics(Vec2 position, float degrees);
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  std::string layer_ = "Default";
+  bool activeSelf_ = true;
+  bool removed_ = false;
+  bool keptAcrossLoads_ = false;
+  Vec3 localPosition_;
+  float localRotation_ = 0;
+  Vec3 localScale_{1, 1, 1};
+  std::uint64_t placementVersion_ = 0;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::shared_ptr<Lifeline> life_ = std::make_shared<Lifeline>();
+  class World* world_ = nullptr;
+};
+
+template <class T>
+Ref<T> Component::getComponent() const {
+  return object_->getComponent<T>();
+}
+
+/// The running scene as game code sees it. Every call works on the engine's current world.
+namespace Scene {
+/// The first active object with this name, or an empty Ref.
+Ref<GameObject> find(std::string_view name);
+/// Every active object with this tag, in creation order.
+std::vector<Ref<GameObject>> findWithTag(std::string_view tag);
+/// A new empty object at the top level of the scene.
+Ref<GameObject> createObject(std::string name);
+/// A new instance of an object template from the game's resources ("EmptyObj"); empty Ref if unknown.
+Ref<GameObject> instantiate(std::string_view templateName);
+/// Removes the object and its children at the end of this frame, or after `delaySeconds` of game time.
+void destroy(const Ref<GameObject>& object, float delaySeconds = 0);
+/// Removes the object and its children at once (edit-time tools only; play uses destroy).
+void destroyImmediate(const Ref<GameObject>& object);
+/// Keeps a top-level object (and its children) alive across scene loads.
+void keepAcrossLoads(const Ref<GameObject>& object);
+/// Requests a scene by build index or by name; it loads at the end of the current frame.
+void load(int index);
+void load(std::string_view name);
+std::string activeName();
+int activeIndex();
+/// Ends the application at the end of the frame.
+void quit();
+}  // namespace Scene
+
+/// The engine's seeded random numbers; every random choice in the game comes from here.
+namespace Random {
+/// Uniform in [0, 1).
+float value();
+/// Uniform in [min, max).
+float range(float min, float max);
+}  // namespace Random
+
+// ---------------------------------------------------------------------------
+// The component registry: game/components.cpp registers each game component's
+// type name, factory, named fields and button operations here. The engine uses
+// the same field list to load scene files, write state dumps and run tools.
+
+/// Kinds of asset a text field can name; the loader checks the asset exists.
+enum class AssetKind { Sprite, Audio, Font };
+
+/// Walks a component's fields for loading, dumping and tools (implemented by the engine).
+class FieldArchive {
+ public:
+  virtual ~FieldArchive() = default;
+  virtual void value(bool& v) = 0;
+  virtual void value(std::int32_t& v) = 0;
+  virtual void value(float& v) = 0;
+  virtual void value(std::string& v) = 0;
+  virtual void value(Vec2& v) = 0;
+  virtual void value(Vec3& v) = 0;
+  virtual void value(Color& v) = 0;
+  /// An enum stored as its integer; files may give the name or the number.
+  virtual void enumeration(int& v, const std::vector<std::string>& names) = 0;
+  /// A text naming an asset of the given kind (the path under content/ without extension).
+  virtual void asset(std::string& name, AssetKind kind) = 0;
+  /// An object named by its path in the scene tree.
+  virtual void objectRef(Ref<GameObject>& ref) = 0;
+  /// A component named by its object's path; `assign` receives it once resolved.
+  virtual void componentRef(const Ref<Component>& current, std::type_index type,
+                            const std::function<void(const Ref<Component>&)>& assign) = 0;
+  /// A list: the archive sets `size` (loading) or reads it (dumping), then visits each element.
+  virtual void list(std::size_t& size, const std::function<void(std::size_t)>& resize,
+                    const std::function<void(std::size_t)>& element) = 0;
+  /// A structure of named members, each visited by `member`.
+  virtual void structure(const std::function<void(const std::function<void(std::string_view, const std::function<void()>&)>&)>& members) = 0;
+};
+
+/// How a field type travels through an archive; specialise for structures.
+template <class T>
+struct FieldCodec;
+
+template <class T>
+  requires(std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, float> ||
+           std::is_same_v<T, std::string> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
+           std::is_same_v<T, Color>)
+struct FieldCodec<T> {
+  static void visit(FieldArchive& a, T& v) { a.value(v); }
+};
+template <>
+struct FieldCodec<Ref<GameObject>> {
+  static void visit(FieldArchive& a, Ref<GameObject>& v) { a.objectRef(v); }
+};
+template <class T>
+  requires std::is_base_of_v<Component, T>
+struct FieldCodec<Ref<T>> {
+  static void visit(FieldArchive& a, Ref<T>& v) {
+    a.componentRef(v, std::type_index(typeid(T)), [&v](const Ref<Component>& c) { v = refCast<T>(c); });
+  }
+};
+template <class T>
+struct FieldCodec<std::vector<T>> {
+  static void visit(FieldArchive& a, std::vector<T>& v) {
+    std::size_t size = v.size();
+    a.list(size, [&v](std::size_t n) { v.resize(n); }, [&v, &a](std::size_t i) { FieldCodec<T>::visit(a, v[i]); });
+  }
+};
+
+/// Whether a field is read from scene files or only written to dumps.
+enum class FieldUse { Settable, RuntimeOnly };
+
+struct FieldInfo {
+  std::string name;
+  FieldUse use = FieldUse::Settable;
+  std::function<void(Component&, FieldArchive&)> visit;
+};
+
+struct OperationInfo {
+  std::string name;
+  bool takesInt = false;
+  std::function<void(Component&, int)> call;
+};
+
+struct ComponentTypeInfo {
+  std::string name;
+  std::type_index type = std::type_index(typeid(void));
+  std::function<std::unique_ptr<Component>()> create;
+  std::vector<FieldInfo> fields;
+  std::vector<OperationInfo> operations;
+  /// Types whose fields come first (a derived component lists its base's fields too).
+  std::vector<std::type_index> bases;
+};
+
+template <class T>
+class ComponentTypeBuilder {
+ public:
+  explicit ComponentTypeBuilder(ComponentTypeInfo& info) : info_(info) {}
+  /// A field the level author sets in scene files (and dumps show).
+  template <class M>
+  ComponentTypeBuilder& field(std::string name, M T::*member) {
+    return add(std::move(name), FieldUse::Settable, member);
+  }
+  /// A runtime field the game hides from scene files; dumps still show it.
+  template <class M>
+  ComponentTypeBuilder& runtime(std::string name, M T::*member) {
+    return add(std::move(name), FieldUse::RuntimeOnly, member);
+  }
+  /// An enum field, given by name (or number) in files.
+  template <class E>
+  ComponentTypeBuilder& enumeration(std::string name, E T::*member, std::vector<std::string> names,
+                                    FieldUse use = FieldUse::Settable) {
+    info_.fields.push_back({std::move(name), use, [member, names](Component& c, FieldArchive& a) {
+                              auto& e = static_cast<T&>(c).*member;
+                              int v = static_cast<int>(e);
+                              a.enumeration(v, names);
+                              e = static_cast<E>(v);
+                            }});
+    return *this;
+  }
+  /// A text field naming an asset (sprite, audio clip, font).
+  ComponentTypeBuilder& asset(std::string name, std::string T::*member, AssetKind kind) {
+    info_.fields.push_back({std::move(name), FieldUse::Settable, [member, kind](Component& c, FieldArchive& a) {
+                              a.asset(static_cast<T&>(c).*member, kind);
+                            }});
+    return *this;
+  }
+  /// A button operation with no argument.
+  ComponentTypeBuilder& operation(std::string name, void (T::*method)()) {
+    info_.operations.push_back({std::move(name), false, [method](Component& c, int) { (static_cast<T&>(c).*method)(); }});
+    return *this;
+  }
+  /// A button operation taking one integer.
+  ComponentTypeBuilder& operation(std::string name, void (T::*method)(int)) {
+    info_.operations.push_back({std::move(name), true, [method](Component& c, int v) { (static_cast<T&>(c).*method)(v); }});
+    return *this;
+  }
+  /// Lists the fields and operations of a registered base type before this type's own.
+  template <class Base>
+  ComponentTypeBuilder& inherits() {
+    info_.bases.emplace_back(typeid(Base));
+    return *this;
+  }
+
+ private:
+  template <class M>
+  ComponentTypeBuilder& add(std::string name, FieldUse use, M T::*member) {
+    info_.fields.push_back({std::move(name), use, [member](Component& c, FieldArchive& a) {
+                              FieldCodec<M>::visit(a, static_cast<T&>(c).*member);
+                            }});
+    return *this;
+  }
+  ComponentTypeInfo& info_;
+};
+
+/// Every component type the engine can create by name.
+class ComponentRegistry {
+ public:
+  /// Registers `T` under `name`; called once per type at start-up by the engine and game/components.cpp.
+  template <class T>
+  ComponentTypeBuilder<T> add(std::string name) {
+    auto& info = insert(std::move(name), std::type_index(typeid(T)), [] { return std::unique_ptr<Component>(new T()); });
+    return ComponentTypeBuilder<T>(info);
+  }
+  const ComponentTypeInfo* find(std::string_view name) const;
+  const ComponentTypeInfo* find(std::type_index type) const;
+  /// The fields of a type, its bases' first.
+  std::vector<const FieldInfo*> fieldsOf(const ComponentTypeInfo& info) const;
+  /// The named operation of a type or its bases, or nullptr.
+  const OperationInfo* operationOf(const ComponentTypeInfo& info, std::string_view name) const;
+  const std::vector<std::unique_ptr<ComponentTypeInfo>>& all() const { return types_; }
+
+ private:
+  ComponentTypeInfo& insert(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> create);
+  std::vector<std::unique_ptr<ComponentTypeInfo>> types_;
+};
+
+/// Registers every game component; defined in game/components.cpp.
+void registerGameComponents(ComponentRegistry& registry);
+
+}  // namespace sg
