@@ -9,12 +9,20 @@ slingshot_room(slingshot_audio engine/audio slingshot_core SDL2::SDL2 SDL2_mixer
 slingshot_room(slingshot_input engine/input slingshot_core SDL2::SDL2 nlohmann_json::nlohmann_json)
 slingshot_room(slingshot_services engine/services slingshot_core slingshot_geometry slingshot_physics slingshot_render)
 slingshot_room(slingshot_game game slingshot_core)
+slingshot_room(slingshot_setup engine/setup slingshot_game slingshot_services slingshot_scene slingshot_physics
+  slingshot_render slingshot_audio slingshot_input slingshot_core slingshot_geometry slingshot_prefs)
 
-# Everything the game needs at run time, in one target.
+# Everything the game needs at run time, in one target. The rooms call each other through the
+# platform headers, so the static libraries are listed twice for
+# the linker's single pass.
 add_library(slingshot_all INTERFACE)
 target_link_libraries(slingshot_all INTERFACE
-  slingshot_game slingshot_services slingshot_scene slingshot_physics slingshot_render
-  slingshot_audio slingshot_input slingshot_core slingshot_geometry slingshot_prefs Threads::Threads)
+  slingshot_setup slingshot_game slingshot_services slingshot_scene slingshot_physics slingshot_render
+  slingshot_audio slingshot_input slingshot_core slingshot_geometry slingshot_prefs
+  slingshot_game slingshot_services slingshot_scene slingshot_physics slingshot_render slingshot_audio
+  slingshot_input slingshot_core
+  box2d::box2d SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer SQLite::SQLite3
+  nlohmann_json::nlohmann_json Threads::Threads)
 
 file(GLOB app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp)
 if(app_sources)
@@ -45,3 +53,10 @@ foreach(source ${tool_sources})
   add_executable(${tool_name} ${source})
   target_link_libraries(${tool_name} PRIVATE slingshot_all CLI11::CLI11)
 endforeach()
+
+# The executable's own behaviour: flags, exit codes, reproducible headless runs.
+slingshot_tests(test_app tests/app)
+if(TARGET test_app AND TARGET slingshot)
+  target_compile_definitions(test_app PRIVATE SLINGSHOT_BINARY="$<TARGET_FILE:slingshot>")
+  add_dependencies(test_app slingshot)
+endif()

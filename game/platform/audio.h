@@ -17,18 +17,20 @@ class AudioSource : public Component {
   std::string clip;  ///< asset name, e.g. "audio/music_forest"
   bool loop = false;
   bool playOnAwake = false;
-  float volume = 1;
+  float volume = 1;  ///< 0..1, applied when play() starts the clip
 
-  /// Starts the clip from its beginning.
+  /// Starts the clip from its beginning, replacing what this source was playing.
   void play();
   void stop();
+  /// True while the clip sounds (without a device: until its length has passed).
   bool isPlaying() const;
 
-  void start() override;
+  /// Plays the clip when playOnAwake is set.
+  void onEnable() override;
+  /// Stops the sound: a disabled or removed source is silent.
   void onDisable() override;
 
  private:
-  friend class AudioSystem;
   std::shared_ptr<VoiceLink> voice_;
 };
 

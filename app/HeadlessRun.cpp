@@ -1,0 +1,51 @@
+// The headless loop: fixed frame time, scripted input, state dump and screenshot.
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include "app/Runs.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/ButtonInput.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/scene/StateDump.h"
+#include "game/platform/log.h"
+
+namespace sg {
+
+namespace {
+bool wanted(const RunOptions& options, long frame) {
+  return options.dumpFrames.empty() ||
+         std::find(options.dumpFrames.begin(), options.dumpFrames.end(), frame) != options.dumpFrames.end();
+}
+}  // namespace
+
+int runHeadless(Engine& engine, const RunOptions& options) {
+  float frameTime = options.frameTime;
+  if (!options.inputScript.empty()) {
+    auto script = ScriptedInput::fromFile(options.inputScript);
+    if (!options.frameTimeGiven && script->frameTime()) frameTime = *script->frameTime();
+    engine.setInput(std::make_unique<ButtonInput>(std::move(script)));
+  }
+  std::ofstream dump;
+  if (!options.dumpFile.empty()) {
+    dump.open(options.dumpFile, std::ios::binary | std::ios::trunc);
+    if (!dump) throw std::runtime_error(options.dumpFile + ": cannot write the dump");
+  }
+  for (long frame = 0; frame < options.frames; ++frame) {
+    std::size_t logStart = Log::lines().size();
+    bool goOn = engine.runFrame(frameTime);
+    if (dump.is_open() && wanted(options, frame)) {
+      std::vector<std::string> frameLog(Log::lines().begin() + static_cast<long>(logStart), Log::lines().end());
+      dump << dumpFrame(engine.world(), frame, frameLog) << '\n';
+    }
+    if (!goOn) break;
+  }
+  if (!options.screenshotFile.empty())
+    renderScreenshot(engine.world(), options.width, options.height, options.screenshotFile,
+                     contentDirectory(options));
+  engine.flushPrefs();
+  return 0;
+}
+
+}  // namespace sg

@@ -1,0 +1,39 @@
+#pragma once
+// The command line of the `slingshot` executable.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sg {
+
+struct RunOptions {
+  std::string scene;  ///< empty: the first scene of the build list (the main menu)
+  bool headless = false;
+  long frames = 600;
+  std::string inputScript;
+  std::string dumpFile;
+  std::vector<long> dumpFrames;  ///< empty: every frame
+  std::string screenshotFile;
+  std::string saveDir;
+  std::string contentDir;
+  std::uint64_t seed = 1;
+  float frameTime = 1.0f / 60.0f;
+  bool frameTimeGiven = false;
+  int width = 1280;
+  int height = 720;
+};
+
+/// The content folder of the run: --content, else the one the build was made from.
+inline std::filesystem::path contentDirectory(const RunOptions& options) {
+  return options.contentDir.empty() ? std::filesystem::path(SLINGSHOT_CONTENT_DIR)
+                                    : std::filesystem::path(options.contentDir);
+}
+
+/// Parses the command line; on --help prints usage and returns exit code 0, on a bad flag prints
+/// one clear error and returns 2; otherwise returns nothing and fills `options`.
+std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& options);
+
+}  // namespace sg

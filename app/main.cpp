@@ -1,0 +1,30 @@
+// slingshot: the game executable. `slingshot --help` lists the flags.
+
+#include <iostream>
+
+#include "app/RunOptions.h"
+#include "app/Runs.h"
+#include "engine/scene/SceneError.h"
+#include "engine/setup/GameEngine.h"
+
+int main(int argc, char** argv) {
+  sg::RunOptions options;
+  if (auto exitCode = sg::parseRunOptions(argc, argv, options)) return *exitCode;
+  try {
+    sg::GameEngineOptions setup;
+    setup.contentDir = sg::contentDirectory(options);
+    setup.saveDir = options.saveDir;
+    setup.seed = options.seed;
+    setup.soundDevice = !options.headless;
+    setup.report = [](const std::string& message) { std::cerr << "slingshot: " << message << "\n"; };
+    auto engine = sg::makeGameEngine(setup);
+    engine->setScreenSize(options.width, options.height);
+    const auto& names = engine->scenes()->sceneNames();
+    std::string scene = options.scene.empty() && !names.empty() ? names.front() : options.scene;
+    engine->loadSceneNow(scene);
+    return options.headless ? sg::runHeadless(*engine, options) : sg::runWindow(*engine, options);
+  } catch (const std::exception& e) {
+    std::cerr << "slingshot: " << e.what() << "\n";
+    return 2;
+  }
+}

@@ -1,0 +1,221 @@
+#include "engine/geometry/Cuts.h"
+
+#include "engine/geometry/Box2DSafe.h"
+#include "engine/geometry/ConvexClip.h"
+#include "engine/geometry/VoronoiDiagram.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace sg::geometry {
+namespace {
+
+void requireSafeParts(const std::vector<Polygon>& parts) {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (!isBox2DSafe(parts[i])) {
+            throw std::invalid_argument("outline part " + std::to_string(i) + " is not a Box2D-safe convex polygon");
+        }
+    }
+}
+
+// Least distance in metres from p to the edges of a convex part, negative outside it.
+double depthInside(const Polygon& part, Point p) {
+    double depth = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        const Point a = part[i];
+        const Point b = part[(i + 1) % part.size()];
+        depth = std::min(depth, cross(a, b, p) / distance(a, b));
+    }
+    return depth;
+}
+
+bool farFromAll(const std::vector<Point>& points, Point p) {
+    return std::none_of(points.begin(), points.end(),
+                        [p](Point q) { return distance(p, q) < kMinCutPointSpacing; });
+}
+
+// Appends each candidate that lies at least `depth` metres inside one of the parts and far
+// enough from every point kept so far.
+void addCutPoints(std::vector<Point>& sites, const std::vector<Point>& candidates,
+                  const std::vector<Polygon>& parts, double depth) {
+    for (const Point& p : candidates) {
+        const bool inside = std::any_of(parts.begin(), parts.end(),
+                                        [&](const Polygon& part) { return depthInside(part, p) >= depth; });
+        if (inside && farFromAll(sites, p)) {
+            sites.push_back(p);
+        }
+    }
+}
+
+// A raw piece of one cut, and the extra point whose removal would reshape it most.
+struct RawPiece {
+    Polygon polygon;
+    std::optional<std::size_t> culprit;
+};
+
+using RawCut = std::function<std::vector<RawPiece>(const std::vector<Point>& sites)>;
+
+// Runs `cut` on `sites` again and again, each time without the culprits of the pieces that came
+// out as slivers or lost area to welding, until none of those has a culprit left; the last run's
+// slivers are then merged.
+// One site always stays, so that there is something to cut with.
+CutPieces cutTakingOutCulprits(std::vector<Point> sites, const RawCut& cut) {
+    for (;;) {
+        PieceCollector collector;
+        std::vector<bool> takeOut(sites.size(), false);
+        for (const RawPiece& raw : cut(sites)) {
+            if (!collector.add(raw.polygon) && raw.culprit) {
+                takeOut[*raw.culprit] = true;
+            }
+        }
+        if (std::all_of(takeOut.begin(), takeOut.end(), [](bool out) { return out; })) {
+            takeOut.front() = false;
+        }
+        if (std::none_of(takeOut.begin(), takeOut.end(), [](bool out) { return out; })) {
+            return collector.finish();
+        }
+        std::vector<Point> kept;
+        for (std::size_t i = 0; i < sites.size(); ++i) {
+            if (!takeOut[i]) {
+                kept.push_back(sites[i]);
+            }
+        }
+        sites = std::move(kept);
+    }
+}
+
+// The extra corner (index at or past `fixedCount`) of a triangle nearest the line through the
+// other two, which is the one opposite the longest edge.
+std::optional<std::size_t> flattestExtraCorner(const std::vector<Point>& sites, const TriangleIndices& t,
+                                               std::size_t fixedCount) {
+    std::optional<std::size_t> flattest;
+    double longestOpposite = -1.0;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const double opposite = distance(sites[t[(k + 1) % 3]], sites[t[(k + 2) % 3]]);
+        if (t[k] >= fixedCount && opposite > longestOpposite) {
+            flattest = t[k];
+            longestOpposite = opposite;
+        }
+    }
+    return flattest;
+}
+
+std::vector<RawPiece> delaunayPieces(const std::vector<Point>& sites, std::size_t fixedCount) {
+    std::vector<RawPiece> pieces;
+    for (const TriangleIndices& t : delaunayTriangles(sites)) {
+        pieces.push_back({{sites[t[0]], sites[t[1]], sites[t[2]]}, flattestExtraCorner(sites, t, fixedCount)});
+    }
+    return pieces;
+}
+
+std::vector<Point> distinctPartPoints(const std::vector<Polygon>& parts) {
+    std::vector<Point> points;
+    for (const Polygon& part : parts) {
+        for (const Point& p : part) {
+            if (std::none_of(points.begin(), points.end(),
+                             [p](Point q) { return distance(p, q) < kMinVertexSpacing; })) {
+                points.push_back(p);
+            }
+        }
+    }
+    return points;
+}
+
+// `corner` moved onto the part's nearest point when it lies within kMinVertexSpacing of the
+// part's outline: onto a point of the part, else onto an edge.
+Point snappedToPart(Point corner, const Polygon& part) {
+    for (const Point& p : part) {
+        if (distance(corner, p) < kMinVertexSpacing) {
+            return p;
+        }
+    }
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        const Point a = part[i];
+        const Point b = part[(i + 1) % part.size()];
+        const double length = distance(a, b);
+        const double off = cross(a, b, corner) / length;
+        const double along =
+            ((double(corner.x) - a.x) * (double(b.x) - a.x) + (double(corner.y) - a.y) * (double(b.y) - a.y)) /
+            (length * length);
+        if (std::abs(off) < kMinVertexSpacing && along > 0.0 && along < 1.0) {
+            return {float(a.x + along * (double(b.x) - a.x)), float(a.y + along * (double(b.y) - a.y))};
+        }
+    }
+    return corner;
+}
+
+// Cell corners grazing the part's outline moved onto it, so that clipping makes no near-duplicate
+// points; every cell sharing a corner moves with it, which keeps the cells tiling the part.
+std::vector<Point> cornersSnappedToPart(std::vector<Point> corners, const Polygon& part) {
+    for (Point& c : corners) {
+        c = snappedToPart(c, part);
+    }
+    return corners;
+}
+
+// Each cell clipped to each part; a sliver's culprit is the cell's own site. Any site may go,
+// the parts' corners too: the cells tile the parts whichever sites are left.
+std::vector<RawPiece> voronoiPieces(const std::vector<Polygon>& parts, const std::vector<Point>& sites) {
+    const VoronoiCells voronoi = voronoiCells(sites, boundingBox(distinctPartPoints(parts)), kMinVertexSpacing);
+    std::vector<RawPiece> pieces;
+    for (const Polygon& part : parts) {
+        const Box partBox = boundingBox(part);
+        const std::vector<Point> corners = cornersSnappedToPart(voronoi.corners, part);
+        for (std::size_t site = 0; site < sites.size(); ++site) {
+            Polygon cell;
+            for (std::size_t corner : voronoi.cells[site]) {
+                cell.push_back(corners[corner]);
+            }
+            if (!boxesMeet(partBox, boundingBox(cell), 0.0f)) {
+                continue;
+            }
+            Polygon clipped = clipToConvex(cell, part);
+            if (clipped.size() >= 3) {
+                pieces.push_back({std::move(clipped), site});
+            }
+        }
+    }
+    return pieces;
+}
+
+} // namespace
+
+CutPieces triangleCut(const std::vector<Polygon>& outlineParts, const std::vector<Point>& extraPoints) {
+    requireSafeParts(outlineParts);
+    CutPieces all;
+    for (const Polygon& part : outlineParts) {
+        std::vector<Point> sites = part;
+        addCutPoints(sites, extraPoints, {part}, kMinCutPointSpacing);
+        const std::size_t fixedCount = part.size();
+        CutPieces pieces = cutTakingOutCulprits(std::move(sites), [fixedCount](const std::vector<Point>& kept) {
+            return delaunayPieces(kept, fixedCount);
+        });
+        all.pieces.insert(all.pieces.end(), pieces.pieces.begin(), pieces.pieces.end());
+        all.droppedArea += pieces.droppedArea;
+    }
+    return all;
+}
+
+CutPieces voronoiCut(const std::vector<Polygon>& outlineParts, const std::vector<Point>& extraPoints) {
+    requireSafeParts(outlineParts);
+    std::vector<Point> sites = distinctPartPoints(outlineParts);
+    addCutPoints(sites, extraPoints, outlineParts, 0.0);
+    return cutTakingOutCulprits(std::move(sites), [&outlineParts](const std::vector<Point>& kept) {
+        return voronoiPieces(outlineParts, kept);
+    });
+}
+
+std::vector<Point> scatterPoints(const Box& bounds, int count, const std::function<float()>& uniform01) {
+    std::vector<Point> points;
+    for (int i = 0; i < count; ++i) {
+        const float x = bounds.min.x + uniform01() * (bounds.max.x - bounds.min.x);
+        const float y = bounds.min.y + uniform01() * (bounds.max.y - bounds.min.y);
+        points.push_back({x, y});
+    }
+    return points;
+}
+
+} // namespace sg::geometry

@@ -1,0 +1,27 @@
+// The game-facing calls of input.h, on the current engine's input state.
+
+#include "engine/core/Engine.h"
+#include "game/platform/input.h"
+
+namespace sg::Input {
+
+namespace {
+const InputState& state() { return Engine::current().input(); }
+constexpr int kPrimaryButton = 0;  // the only button the game reads; touches drive it too
+}  // namespace
+
+bool getMouseButtonDown(int button) { return button == kPrimaryButton && state().pointerDown; }
+bool getMouseButton(int button) { return button == kPrimaryButton && state().pointerHeld; }
+bool getMouseButtonUp(int button) { return button == kPrimaryButton && state().pointerUp; }
+Vec3 mousePosition() { return state().pointer; }
+int touchCount() { return static_cast<int>(state().touches.size()); }
+
+Touch getTouch(int index) {
+  const auto& touches = state().touches;
+  return index >= 0 && index < touchCount() ? touches[static_cast<std::size_t>(index)] : Touch{};
+}
+
+Vec2 mouseScrollDelta() { return state().wheel; }
+bool getKeyDown(std::string_view key) { return state().keysDown.contains(std::string(key)); }
+
+}  // namespace sg::Input

@@ -1,0 +1,135 @@
+#include "engine/physics/BodyLink.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "engine/physics/NumberText.h"
+#include "engine/physics/ObjectPath.h"
+#include "engine/physics/SameBits.h"
+#include "game/platform/log.h"
+
+namespace sg {
+
+namespace {
+constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
+constexpr float kSmallestMass = 0.0001f;  // kilograms, stands in for a mass that is not above 0
+
+b2BodyType box2dType(BodyType type) {
+  switch (type) {
+    case BodyType::Kinematic: return b2_kinematicBody;
+    case BodyType::Static: return b2_staticBody;
+    case BodyType::Dynamic: break;
+  }
+  return b2_dynamicBody;
+}
+
+std::string where(const Rigidbody2D& rigidbody) { return "Rigidbody2D on '" + objectPath(rigidbody.gameObject()) + "'"; }
+}  // namespace
+
+BodyLink::Settings BodyLink::Settings::of(const Rigidbody2D& r) {
+  return {r.bodyType, r.mass, r.gravityScale, r.linearDrag, r.angularDrag, r.fixedRotation};
+}
+
+bool BodyLink::Settings::same(const Settings& o) const {
+  return type == o.type && sameBits(mass, o.mass) && sameBits(gravityScale, o.gravityScale) &&
+         sameBits(linearDrag, o.linearDrag) && sameBits(angularDrag, o.angularDrag) && fixedRotation == o.fixedRotation;
+}
+
+BodyLink::BodyLink(PhysicsWorld& owner, b2World& world, Rigidbody2D& rigidbody)
+    : owner_(owner), world_(world), rigidbody_(rigidbody) {
+  b2BodyDef def;
+  def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+  body_ = world_.CreateBody(&def);
+  apply(Settings::of(rigidbody_), true);
+  pushPlacement();
+}
+
+BodyLink::~BodyLink() { world_.DestroyBody(body_); }
+
+void BodyLink::synchronize() {
+  Settings now = Settings::of(rigidbody_);
+  if (!now.same(settings_)) apply(now, false);
+  if (massChanged_) distributeMass();
+  if (rigidbody_.gameObject().placementVersion() != seenVersion_) pushPlacement();
+}
+
+void BodyLink::apply(const Settings& now, bool everything) {
+  if (everything || now.type != settings_.type) {
+    body_->SetType(box2dType(now.type));
+    massChanged_ = true;
+  }
+  if (everything || now.fixedRotation != settings_.fixedRotation) {
+    body_->SetFixedRotation(now.fixedRotation);
+    massChanged_ = true;
+  }
+  if (everything || !sameBits(now.mass, settings_.mass)) {
+    usedMass_ = now.mass;
+    if (!(now.mass > 0) || !std::isfinite(now.mass)) {
+      Log::write(where(rigidbody_) + ": mass must be a number above 0, got " + numberText(now.mass) + "; using " +
+                 numberText(kSmallestMass));
+      usedMass_ = kSmallestMass;
+    }
+    massChanged_ = true;
+  }
+  if (everything || !sameBits(now.gravityScale, settings_.gravityScale))
+    body_->SetGravityScale(std::isfinite(now.gravityScale) ? now.gravityScale : 0.0f);
+  if (everything || !sameBits(now.linearDrag, settings_.linearDrag))
+    body_->SetLinearDamping(checkedDrag("linearDrag", now.linearDrag));
+  if (everything || !sameBits(now.angularDrag, settings_.angularDrag))
+    body_->SetAngularDamping(checkedDrag("angularDrag", now.angularDrag));
+  settings_ = now;
+}
+
+float BodyLink::checkedDrag(const char* field, float value) const {
+  if (value >= 0 && std::isfinite(value)) return value;
+  Log::write(where(rigidbody_) + ": " + field + " must be 0 or more, got " + numberText(value) + "; using 0");
+  return 0;
+}
+
+void BodyLink::distributeMass() {
+  massChanged_ = false;
+  if (body_->GetType() != b2_dynamicBody) return;
+  // Box2D sums density × area; one density for every fixture makes them add up to the mass.
+  float area = 0;
+  for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
+    b2MassData unit;
+    f->GetShape()->ComputeMass(&unit, 1.0f);
+    area += unit.mass;
+  }
+  if (area <= 0) {
+    b2MassData massData{usedMass_, b2Vec2_zero, 0};
+    body_->SetMassData(&massData);
+    return;
+  }
+  float density = usedMass_ / area;
+  for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) f->SetDensity(density);
+  body_->ResetMassData();
+}
+
+void BodyLink::pushPlacement() {
+  const GameObject& object = rigidbody_.gameObject();
+  seenVersion_ = object.placementVersion();
+  Vec2 position = object.position().xy();
+  float angle = object.rotation() * kRadiansPerDegree;
+  if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(angle)) {
+    Log::write(where(rigidbody_) + ": the object's position or rotation is not a finite number; the body stays where it was");
+    return;
+  }
+  body_->SetTransform({position.x, position.y}, angle);
+  body_->SetAwake(true);
+  copiedPosition_ = body_->GetPosition();
+  copiedAngle_ = body_->GetAngle();
+}
+
+bool BodyLink::movedSinceCopy() const {
+  return body_->GetType() != b2_staticBody && (body_->GetPosition() != copiedPosition_ || body_->GetAngle() != copiedAngle_);
+}
+
+void BodyLink::markCopied(std::uint64_t placementVersion) {
+  seenVersion_ = placementVersion;
+  copiedPosition_ = body_->GetPosition();
+  copiedAngle_ = body_->GetAngle();
+}
+
+}  // namespace sg

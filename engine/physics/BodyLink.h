@@ -1,0 +1,60 @@
+#pragma once
+// One Rigidbody2D's b2Body and what it was last built from.
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+
+#include "game/platform/physics.h"
+
+namespace sg {
+
+class PhysicsWorld;
+
+struct BodyLink {
+ public:
+  /// Makes the body at the object's world placement; the link owns it until it is destroyed.
+  BodyLink(PhysicsWorld& owner, b2World& world, Rigidbody2D& rigidbody);
+  ~BodyLink();
+  BodyLink(const BodyLink&) = delete;
+  BodyLink& operator=(const BodyLink&) = delete;
+
+  PhysicsWorld& owner() const { return owner_; }
+  Rigidbody2D& rigidbody() const { return rigidbody_; }
+  b2Body& body() const { return *body_; }
+  /// Before a step: pushes changed settings, the mass and a placement written by game code into the body.
+  void synchronize();
+  /// A fixture joined or left the body: the mass is spread over the fixtures again before the step.
+  void markMassChanged() { massChanged_ = true; }
+  /// True for a dynamic or kinematic body that physics moved since its pose was last copied.
+  bool movedSinceCopy() const;
+  /// Notes the pose just copied to the object, and the object's placement version after the copy.
+  void markCopied(std::uint64_t placementVersion);
+
+ private:
+  struct Settings {
+    BodyType type = BodyType::Dynamic;
+    float mass = 0, gravityScale = 0, linearDrag = 0, angularDrag = 0;
+    bool fixedRotation = false;
+    static Settings of(const Rigidbody2D& rigidbody);
+    bool same(const Settings& other) const;
+  };
+  /// Pushes the settings that differ from the last ones (all of them when `everything`).
+  void apply(const Settings& settings, bool everything);
+  float checkedDrag(const char* field, float value) const;
+  void distributeMass();
+  void pushPlacement();
+
+  PhysicsWorld& owner_;
+  b2World& world_;
+  Rigidbody2D& rigidbody_;
+  b2Body* body_ = nullptr;
+  Settings settings_;
+  float usedMass_ = 1;
+  bool massChanged_ = true;
+  std::uint64_t seenVersion_ = 0;
+  b2Vec2 copiedPosition_;
+  float copiedAngle_ = 0;
+};
+
+}  // namespace sg

@@ -1,0 +1,124 @@
+#include "engine/physics/FixtureLink.h"
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/ObjectPath.h"
+#include "game/platform/log.h"
+
+namespace sg {
+
+namespace {
+constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
+}
+
+FixtureLink::FixtureLink(PhysicsWorld& owner, b2World& world, Collider2D& collider)
+    : owner_(owner), world_(world), collider_(collider) {
+  settings_.kind = ColliderSettings::kindOf(collider);
+}
+
+FixtureLink::~FixtureLink() {
+  destroyFixtures();
+  if (ground_) world_.DestroyBody(ground_);
+}
+
+GameObject& FixtureLink::involvedObject() const {
+  return carrier_ ? carrier_->rigidbody().gameObject() : collider_.gameObject();
+}
+
+void FixtureLink::synchronize(BodyLink* carrier, bool recheckPlacement) {
+  if (recheckPlacement || carrier != carrier_) {
+    const GameObject& frame = carrier ? carrier->rigidbody().gameObject() : collider_.gameObject();
+    PlacementInBody placement = PlacementInBody::of(collider_.gameObject(), frame);
+    if (carrier != carrier_ || !(placement == placement_)) needsBuild_ = true;
+    carrier_ = carrier;
+    placement_ = placement;
+    seenVersion_ = collider_.gameObject().placementVersion();
+    if (!carrier_) placeGroundBody();
+  }
+  if (!settings_.sameOutline(collider_)) needsBuild_ = true;
+  if (needsBuild_) {
+    rebuild();
+  } else if (!settings_.sameMaterial(collider_)) {
+    pushMaterial();
+  }
+}
+
+void FixtureLink::forgetCarrier() {
+  fixtures_.clear();
+  fixtureBody_ = nullptr;
+  fixtureCarrier_ = nullptr;
+  carrier_ = nullptr;
+  needsBuild_ = true;
+}
+
+void FixtureLink::rebuild() {
+  needsBuild_ = false;
+  destroyFixtures();
+  keepGroundBodyWhileStatic();
+  settings_.copyOutline(collider_);
+  settings_.copyMaterial(collider_);
+  ColliderShape shape;
+  try {
+    shape = ColliderShape::build(settings_, placement_);
+  } catch (const std::invalid_argument& e) {
+    Log::write(collider_.typeName() + " on '" + objectPath(collider_.gameObject()) + "': " + e.what() +
+               "; it takes no part in physics until fixed");
+    return;
+  }
+  fixtureCarrier_ = carrier_;
+  fixtureBody_ = carrier_ ? &carrier_->body() : ground_;
+  for (const b2Shape* s : shape.shapes()) {
+    b2FixtureDef def;
+    def.shape = s;
+    def.density = 1;  // the carrier spreads its mass over its fixtures before the step
+    def.friction = settings_.friction;
+    def.restitution = settings_.bounciness;
+    def.isSensor = settings_.isTrigger;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+    fixtures_.push_back(fixtureBody_->CreateFixture(&def));
+  }
+  if (carrier_) carrier_->markMassChanged();
+}
+
+void FixtureLink::destroyFixtures() {
+  for (b2Fixture* f : fixtures_) fixtureBody_->DestroyFixture(f);
+  if (!fixtures_.empty() && fixtureCarrier_) fixtureCarrier_->markMassChanged();
+  fixtures_.clear();
+  fixtureBody_ = nullptr;
+  fixtureCarrier_ = nullptr;
+}
+
+void FixtureLink::keepGroundBodyWhileStatic() {
+  if (carrier_ && ground_) {
+    world_.DestroyBody(ground_);
+    ground_ = nullptr;
+  } else if (!carrier_ && !ground_) {
+    b2BodyDef def;
+    ground_ = world_.CreateBody(&def);
+    placeGroundBody();
+  }
+}
+
+void FixtureLink::placeGroundBody() {
+  if (!ground_) return;
+  const GameObject& object = collider_.gameObject();
+  Vec2 position = object.position().xy();
+  float angle = object.rotation() * kRadiansPerDegree;
+  if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(angle)) return;
+  if (ground_->GetPosition() != b2Vec2(position.x, position.y) || ground_->GetAngle() != angle)
+    ground_->SetTransform({position.x, position.y}, angle);
+}
+
+void FixtureLink::pushMaterial() {
+  settings_.copyMaterial(collider_);
+  for (b2Fixture* f : fixtures_) {
+    f->SetFriction(settings_.friction);
+    f->SetRestitution(settings_.bounciness);
+    f->SetSensor(settings_.isTrigger);
+  }
+}
+
+}  // namespace sg

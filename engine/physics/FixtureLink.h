@@ -1,0 +1,67 @@
+#pragma once
+// One collider's fixtures and what they were last built from.
+//
+// The fixtures sit on the b2Body of the collider's carrier (the Rigidbody2D on
+// its object or nearest ancestor) or, without one, on a static body of the
+// link's own that follows the collider's object.
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/BodyLink.h"
+#include "engine/physics/ColliderSettings.h"
+#include "engine/physics/PlacementInBody.h"
+
+namespace sg {
+
+class PhysicsWorld;
+
+struct FixtureLink {
+ public:
+  /// Links `collider`; its fixtures are made by the first `synchronize`.
+  FixtureLink(PhysicsWorld& owner, b2World& world, Collider2D& collider);
+  ~FixtureLink();
+  FixtureLink(const FixtureLink&) = delete;
+  FixtureLink& operator=(const FixtureLink&) = delete;
+
+  PhysicsWorld& owner() const { return owner_; }
+  Collider2D& collider() const { return collider_; }
+  /// The body link carrying the fixtures, or nullptr when the collider is static.
+  BodyLink* carrier() const { return carrier_; }
+  /// The object whose behaviours hear this collider's contacts: the carrier's object, else the collider's own.
+  GameObject& involvedObject() const;
+  /// True when game code moved the collider's object (or an ancestor) since the last synchronize.
+  bool placementChanged() const { return collider_.gameObject().placementVersion() != seenVersion_; }
+  /// Before a step or query: rebuilds the fixtures when the carrier, placement or outline changed,
+  /// else pushes friction, bounciness and the trigger flag. `recheckPlacement` after any move or membership change.
+  void synchronize(BodyLink* carrier, bool recheckPlacement);
+  /// The carrier's body is being destroyed, taking the fixtures with it: forget them and rebuild later.
+  void forgetCarrier();
+
+  /// Scratch mark for queries that must list each collider once.
+  std::uint32_t queryMark = 0;
+
+ private:
+  void rebuild();
+  void destroyFixtures();
+  void keepGroundBodyWhileStatic();
+  void placeGroundBody();
+  void pushMaterial();
+
+  PhysicsWorld& owner_;
+  b2World& world_;
+  Collider2D& collider_;
+  ColliderSettings settings_;
+  BodyLink* carrier_ = nullptr;
+  PlacementInBody placement_;
+  std::uint64_t seenVersion_ = 0;
+  bool needsBuild_ = true;
+  b2Body* ground_ = nullptr;   // own static body while there is no carrier
+  b2Body* fixtureBody_ = nullptr;       // the body the fixtures are on
+  BodyLink* fixtureCarrier_ = nullptr;  // its link, when that is a carrier
+  std::vector<b2Fixture*> fixtures_;
+};
+
+}  // namespace sg

@@ -1,0 +1,147 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/CircleOverlapQuery.h"
+#include "engine/physics/ContactDispatcher.h"
+#include "engine/physics/NumberText.h"
+
+namespace sg {
+
+namespace {
+constexpr float kDegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
+
+template <class Link>
+void removeLink(std::vector<std::unique_ptr<Link>>& links, const Link* link) {
+  auto it = std::find_if(links.begin(), links.end(), [link](const auto& l) { return l.get() == link; });
+  if (it != links.end()) links.erase(it);
+}
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0, -9.81f)) { world_.SetContactListener(&recorder_); }
+
+PhysicsWorld::~PhysicsWorld() {
+  for (auto& link : colliders_) link->collider().link_ = nullptr;
+  for (auto& link : bodies_) link->rigidbody().link_ = nullptr;
+  colliders_.clear();  // fixtures leave their carriers before the carriers go
+  bodies_.clear();
+}
+
+PhysicsWorld* PhysicsWorld::installed() {
+  return Engine::hasCurrent() ? dynamic_cast<PhysicsWorld*>(Engine::current().physics()) : nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::require(const char* caller) {
+  PhysicsWorld* world = installed();
+  if (!world) throw std::logic_error(std::string(caller) + ": the engine has no physics world");
+  return *world;
+}
+
+Rigidbody2D* PhysicsWorld::nearestRigidbody(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->parent().tryGet()) {
+    Rigidbody2D* rigidbody = o->getComponent<Rigidbody2D>().tryGet();
+    if (rigidbody && rigidbody->isActiveAndEnabled()) return rigidbody;
+  }
+  return nullptr;
+}
+
+void PhysicsWorld::step(float seconds) {
+  synchronize();
+  world_.Step(seconds, kVelocityIterations, kPositionIterations);
+  copyBodiesToObjects();
+  ContactDispatcher reports(recorder_.takeBegun());
+  reports.deliver(Engine::current().world());
+}
+
+void PhysicsWorld::synchronize() {
+  // Colliders first: a rebuilt fixture changes its carrier's mass, which the bodies then spread.
+  bool membershipChanged = std::exchange(membershipChanged_, false);
+  for (auto& link : colliders_) {
+    bool recheck = membershipChanged || link->placementChanged();
+    link->synchronize(recheck ? carrierOf(link->collider()) : link->carrier(), recheck);
+  }
+  for (auto& link : bodies_) link->synchronize();
+}
+
+BodyLink* PhysicsWorld::carrierOf(const Collider2D& collider) const {
+  Rigidbody2D* rigidbody = nearestRigidbody(collider.gameObject());
+  return rigidbody ? rigidbody->link_ : nullptr;
+}
+
+void PhysicsWorld::copyBodiesToObjects() {
+  for (auto& link : bodies_) {
+    if (!link->movedSinceCopy()) continue;
+    const b2Body& body = link->body();
+    GameObject& object = link->rigidbody().gameObject();
+    object.setWorldPlacementFromPhysics({body.GetPosition().x, body.GetPosition().y}, body.GetAngle() * kDegreesPerRadian);
+    link->markCopied(object.placementVersion());
+  }
+}
+
+void PhysicsWorld::attach(Rigidbody2D& rigidbody) {
+  if (rigidbody.link_) return;
+  BodyLink& link = *bodies_.emplace_back(std::make_unique<BodyLink>(*this, world_, rigidbody));
+  rigidbody.link_ = &link;
+  b2Body& body = link.body();
+  body.SetLinearVelocity({rigidbody.pendingVelocity_.x, rigidbody.pendingVelocity_.y});
+  body.SetAngularVelocity(rigidbody.pendingAngularVelocity_ / kDegreesPerRadian);
+  body.ApplyForceToCenter({rigidbody.pendingForce_.x, rigidbody.pendingForce_.y}, true);
+  rigidbody.pendingForce_ = {};
+  membershipChanged_ = true;
+}
+
+void PhysicsWorld::detach(Rigidbody2D& rigidbody) {
+  if (!rigidbody.link_) return;
+  // Velocities stay with the component, for a body enabled again.
+  rigidbody.pendingVelocity_ = rigidbody.velocity();
+  rigidbody.pendingAngularVelocity_ = rigidbody.angularVelocity();
+  for (auto& collider : colliders_)
+    if (collider->carrier() == rigidbody.link_) collider->forgetCarrier();
+  removeLink(bodies_, std::exchange(rigidbody.link_, nullptr));
+  membershipChanged_ = true;
+}
+
+void PhysicsWorld::attach(Collider2D& collider) {
+  if (collider.link_) return;
+  collider.link_ = colliders_.emplace_back(std::make_unique<FixtureLink>(*this, world_, collider)).get();
+}
+
+void PhysicsWorld::detach(Collider2D& collider) {
+  if (collider.link_) removeLink(colliders_, std::exchange(collider.link_, nullptr));
+}
+
+Vec2 PhysicsWorld::gravity() const {
+  b2Vec2 g = world_.GetGravity();
+  return {g.x, g.y};
+}
+
+void PhysicsWorld::setGravity(Vec2 gravity) {
+  if (!std::isfinite(gravity.x) || !std::isfinite(gravity.y))
+    throw std::invalid_argument("Physics2D::setGravity: gravity must be finite");
+  world_.SetGravity({gravity.x, gravity.y});
+  // Box2D leaves sleeping bodies asleep; under a new gravity they must move.
+  for (b2Body* body = world_.GetBodyList(); body; body = body->GetNext()) body->SetAwake(true);
+}
+
+std::vector<Ref<Collider2D>> PhysicsWorld::overlapCircleAll(Vec2 centre, float radius) {
+  if (!(radius >= 0) || !std::isfinite(radius) || !std::isfinite(centre.x) || !std::isfinite(centre.y))
+    throw std::invalid_argument("Physics2D::overlapCircleAll: needs a finite centre and a radius of 0 or more, got radius " +
+                                numberText(radius));
+  synchronize();
+  std::vector<Ref<Collider2D>> found;
+  ++queryMark_;
+  CircleOverlapQuery query(world_, {centre.x, centre.y}, radius);
+  for (FixtureLink* link : query.fixtures()) {
+    if (link->queryMark == queryMark_) continue;  // a collider split into several fixtures counts once
+    link->queryMark = queryMark_;
+    found.push_back(link->collider().self<Collider2D>());
+  }
+  return found;
+}
+
+}  // namespace sg

@@ -1,0 +1,78 @@
+#pragma once
+// The Box2D world behind Rigidbody2D, Collider2D and Physics2D.
+//
+// - Components join on onEnable and leave on onDisable (removal included). A
+//   Rigidbody2D gets its b2Body at once; colliders' fixtures are made and
+//   rebuilt by `synchronize`, which runs before every step and every query and
+//   compares what each body and fixture was built from with the fields and
+//   transforms of that moment. Transforms written by game code are pushed into
+//   the bodies then, keeping their velocities.
+// - Game code never runs inside b2World::Step: the contact listener only
+//   records, and reports are delivered after the bodies were copied back to
+//   their objects. Nothing here creates or destroys a Box2D object during the
+//   step or inside a Box2D callback.
+// - A Rigidbody2D or collider enabled while no PhysicsWorld is installed stays
+//   a plain component; one installed later does not pick it up.
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Backends.h"
+#include "engine/physics/BodyLink.h"
+#include "engine/physics/ContactRecorder.h"
+#include "engine/physics/FixtureLink.h"
+#include "game/platform/physics.h"
+
+namespace sg {
+
+class PhysicsWorld : public PhysicsBackend {
+ public:
+  static constexpr int kVelocityIterations = 8;
+  static constexpr int kPositionIterations = 3;
+
+  /// An empty world with gravity (0, -9.81) m/s²; the engine owns it (Engine::setPhysics).
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  /// The current engine's physics world, or nullptr when there is none (components use it to join).
+  static PhysicsWorld* installed();
+  /// The current engine's physics world; throws std::logic_error naming `caller` when there is none.
+  static PhysicsWorld& require(const char* caller);
+  /// The nearest active, enabled Rigidbody2D on `object` or an ancestor, or nullptr.
+  static Rigidbody2D* nearestRigidbody(const GameObject& object);
+
+  /// Engine::runPhysics calls this once per fixed step of `seconds`.
+  void step(float seconds) override;
+  /// Brings bodies and fixtures up to date with the components (before steps and queries).
+  void synchronize();
+
+  /// Called from Rigidbody2D/Collider2D onEnable and onDisable (and their destructors).
+  void attach(Rigidbody2D& rigidbody);
+  void detach(Rigidbody2D& rigidbody);
+  void attach(Collider2D& collider);
+  void detach(Collider2D& collider);
+
+  /// World gravity in m/s².
+  Vec2 gravity() const;
+  void setGravity(Vec2 gravity);
+  /// Every linked collider whose fixtures overlap the circle (metres), once each, in Box2D's order.
+  std::vector<Ref<Collider2D>> overlapCircleAll(Vec2 centre, float radius);
+
+ private:
+  BodyLink* carrierOf(const Collider2D& collider) const;
+  void copyBodiesToObjects();
+
+  ContactRecorder recorder_;
+  b2World world_;
+  std::vector<std::unique_ptr<BodyLink>> bodies_;       // attach order
+  std::vector<std::unique_ptr<FixtureLink>> colliders_;  // attach order
+  bool membershipChanged_ = false;  // a Rigidbody2D joined or left: colliders find their carrier again
+  std::uint32_t queryMark_ = 0;
+};
+
+}  // namespace sg

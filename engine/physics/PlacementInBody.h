@@ -1,0 +1,24 @@
+#pragma once
+// Where a collider's own frame sits inside the frame of the body that carries it.
+//
+// Built from local transforms only (never from world positions), so a body that
+// moves leaves its colliders' placement bit for bit the same: a changed placement
+// always means game code changed something, and only then are fixtures rebuilt.
+
+#include "game/platform/scene.h"
+
+namespace sg {
+
+struct PlacementInBody {
+  Vec2 position;
+  float degrees = 0;
+  Vec2 scale{1, 1};
+
+  /// The placement of `object`'s frame in the body frame of `carrier`, an ancestor or `object` itself.
+  static PlacementInBody of(const GameObject& object, const GameObject& carrier);
+  /// A point of the collider's frame in the body frame (metres).
+  Vec2 apply(Vec2 point) const;
+  friend bool operator==(const PlacementInBody&, const PlacementInBody&) = default;
+};
+
+}  // namespace sg

@@ -1,0 +1,63 @@
+#include "engine/render/Painter.h"
+
+#include "engine/render/SdlHandles.h"
+
+namespace sg {
+
+namespace {
+Vec2 sizeOf(const Affine2D& map, Vec2 min, Vec2 max) {
+  return {(max.x - min.x) * map.xAxis.magnitude(), (max.y - min.y) * map.yAxis.magnitude()};
+}
+}  // namespace
+
+Placement Placement::ofRect(const Affine2D& toScreen, Vec2 min, Vec2 max, int height) {
+  Vec2 center = toScreen.apply((min + max) * 0.5f);
+  // Screen y is up and drawing y is down, so a counter-clockwise turn on screen is clockwise-negative.
+  return {{center.x, static_cast<float>(height) - center.y}, sizeOf(toScreen, min, max), -toScreen.turnDegrees(),
+          toScreen.determinant() < 0, false};
+}
+
+Placement Placement::ofDrawingRect(const Affine2D& toDrawing, Vec2 min, Vec2 max) {
+  // With y down on both sides, the map's own turn is clockwise as seen.
+  return {toDrawing.apply((min + max) * 0.5f), sizeOf(toDrawing, min, max), toDrawing.turnDegrees(),
+          toDrawing.determinant() < 0, false};
+}
+
+void Painter::clear(Color color) {
+  SDL_Color c = toSdlColor(color);
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(target_);
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::texture(SDL_Texture* texture, const Placement& placement, Color tint, float alpha) {
+  SDL_Color c = toSdlColor(tint, alpha);
+  if (c.a == 0) return;
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_FRect rect{placement.center.x - placement.size.x / 2, placement.center.y - placement.size.y / 2,
+                 placement.size.x, placement.size.y};
+  int flip = (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(target_, texture, nullptr, &rect, placement.clockwiseDegrees, nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+void Painter::triangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+  if (indices.empty()) return;
+  // Vertex colours carry the tint; a modulation left on the texture by a sprite draw must not add to it.
+  if (texture) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  SDL_RenderGeometry(target_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+void Painter::line(Vec2 from, Vec2 to, Color color) {
+  SDL_Color c = toSdlColor(color);
+  SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
+  SDL_RenderDrawLineF(target_, from.x, from.y, to.x, to.y);
+}
+
+}  // namespace sg

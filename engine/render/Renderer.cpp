@@ -1,0 +1,40 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/MainCamera.h"
+
+namespace sg {
+
+namespace {
+constexpr Color kNoCameraBackground{0, 0, 0, 1};
+}
+
+Renderer::Renderer(SDL_Renderer* target, std::filesystem::path content)
+    : painter_(target),
+      textures_(target, AssetFiles(content)),
+      texts_(target, AssetFiles(content)),
+      world_(painter_, textures_),
+      canvas_(painter_, textures_, texts_),
+      immediate_(painter_, textures_, texts_) {}
+
+void Renderer::draw(World& world) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(painter_.target(), &width, &height);
+  Engine* engine = Engine::hasCurrent() ? &Engine::current() : nullptr;
+  if (engine) engine->setScreenSize(width, height);
+  float now = engine ? static_cast<float>(engine->clock().time) : 0;
+
+  const Camera* camera = findMainCamera(world);
+  painter_.clear(camera ? camera->background : kNoCameraBackground);
+  ScreenMapping mapping = camera ? ScreenMapping::of(*camera, width, height) : ScreenMapping{{}, 5, width, height};
+  if (camera) world_.draw(world, mapping, now);
+  canvas_.draw(world, width, height);
+  GUI::setMatrix(Matrix4{});
+  world.runOnGUI();
+  immediate_.drawLayer();
+  immediate_.drawGizmos(mapping);
+  texts_.endFrame();
+  SDL_RenderPresent(painter_.target());
+}
+
+}  // namespace sg

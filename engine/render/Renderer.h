@@ -1,0 +1,40 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <filesystem>
+
+#include "engine/core/Backends.h"
+#include "engine/render/CanvasPass.h"
+#include "engine/render/ImmediatePass.h"
+#include "engine/render/Painter.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/WorldPass.h"
+
+namespace sg {
+
+/// The engine's drawing on an SDL_Renderer (a window's or an offscreen one). One frame: the
+/// world through the main camera by sorting layer and order, the UI canvases, the interface
+/// moments (World::runOnGUI, with the GUI matrix reset first) and the immediate-mode layer they
+/// filled, then gizmo lines; then the frame is presented. Each frame also tells the engine the
+/// drawable size, which Screen:: reports.
+class Renderer : public RenderBackend {
+ public:
+  /// Draws onto `target`, which the caller owns and keeps alive longer than this renderer;
+  /// sprites and fonts are read from the folder `content`.
+  explicit Renderer(SDL_Renderer* target, std::filesystem::path content = SLINGSHOT_CONTENT_DIR);
+
+  /// Draws one frame of `world` (Engine::runFrame, step 6).
+  void draw(World& world) override;
+
+ private:
+  Painter painter_;
+  TextureCache textures_;
+  TextCache texts_;
+  WorldPass world_;
+  CanvasPass canvas_;
+  ImmediatePass immediate_;
+};
+
+}  // namespace sg

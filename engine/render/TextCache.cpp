@@ -1,0 +1,96 @@
+#include "engine/render/TextCache.h"
+
+#include <stdexcept>
+
+#include "game/platform/log.h"
+
+namespace sg {
+
+namespace {
+/// Outline thickness for a font size: thin enough to keep small text readable.
+int outlineFor(int pixelSize) { return pixelSize / 14 + 1; }
+
+int ttfAlignment(TextAlignment alignment) {
+  switch (alignment) {
+    case TextAlignment::Left: return TTF_WRAPPED_ALIGN_LEFT;
+    case TextAlignment::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextAlignment::Center: break;
+  }
+  return TTF_WRAPPED_ALIGN_CENTER;
+}
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* target, AssetFiles files) : target_(target), files_(std::move(files)) {
+  if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL2_ttf does not start: ") + TTF_GetError());
+}
+
+TextCache::~TextCache() {
+  texts_.clear();
+  fonts_.clear();
+  TTF_Quit();
+}
+
+const TextTexture* TextCache::text(const std::string& text, const TextStyle& style) {
+  if (text.empty()) return nullptr;
+  auto key = std::make_pair(style, text);
+  auto it = texts_.find(key);
+  if (it == texts_.end()) it = texts_.emplace(std::move(key), render(text, style)).first;
+  it->second.lastUsed = frame_;
+  return it->second.fill ? &it->second.view : nullptr;
+}
+
+void TextCache::endFrame() {
+  ++frame_;
+  std::erase_if(texts_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kEvictAfterFrames; });
+}
+
+TTF_Font* TextCache::font(const std::string& name, int pixelSize, int outline) {
+  auto key = std::make_tuple(name, pixelSize, outline);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second.get();
+  std::filesystem::path file = files_.font(name);
+  FontHandle opened(TTF_OpenFont(file.c_str(), pixelSize));
+  if (!opened) {
+    if (failedFonts_.insert(name).second)
+      Log::write(file.string() + ": font '" + name + "' does not load: " + TTF_GetError());
+  } else {
+    TTF_SetFontOutline(opened.get(), outline);
+  }
+  return fonts_.emplace(key, std::move(opened)).first->second.get();
+}
+
+TextCache::Rendered TextCache::render(const std::string& text, const TextStyle& style) {
+  Rendered rendered;
+  TTF_Font* fillFont = font(style.font, style.pixelSize, 0);
+  if (!fillFont) return rendered;
+  rendered.fill = glyphs(fillFont, text, style, {255, 255, 255, 255}, rendered.view.width, rendered.view.height);
+  if (style.outline) {
+    rendered.view.outlinePixels = outlineFor(style.pixelSize);
+    int w = 0, h = 0;
+    if (TTF_Font* outlineFont = font(style.font, style.pixelSize, rendered.view.outlinePixels))
+      rendered.outline = glyphs(outlineFont, text, style, {20, 20, 30, 255}, w, h);
+  }
+  rendered.view.fill = rendered.fill.get();
+  rendered.view.outline = rendered.outline.get();
+  return rendered;
+}
+
+TextureHandle TextCache::glyphs(TTF_Font* font, const std::string& text, const TextStyle& style, SDL_Color color,
+                                int& w, int& h) {
+  TTF_SetFontWrappedAlign(font, ttfAlignment(style.alignment));
+  SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, style.wrapWidth));
+  if (!surface) {
+    Log::write("text '" + text + "' does not render: " + TTF_GetError());
+    return nullptr;
+  }
+  TextureHandle texture(SDL_CreateTextureFromSurface(target_, surface.get()));
+  if (texture) {
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  }
+  w = surface->w;
+  h = surface->h;
+  return texture;
+}
+
+}  // namespace sg

@@ -1,0 +1,57 @@
+#include "engine/render/Window.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Engine.h"
+
+namespace sg {
+
+namespace {
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+}  // namespace
+
+Window::Window() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start SDL's video");
+  window_.reset(SDL_CreateWindow("Slingshot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) fail("cannot open the window");
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) fail("cannot make a renderer for the window");
+  reportSize();
+}
+
+Window::~Window() {
+  renderer_.reset();
+  window_.reset();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::handleEvent(const SDL_Event& event) {
+  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) reportSize();
+  if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) toggleFullscreen();
+}
+
+void Window::toggleFullscreen() {
+  bool fullscreen = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  reportSize();
+}
+
+Vec2 Window::toScreenPixels(float x, float y) const {
+  int pointsWide = 0, pointsHigh = 0, pixelsWide = 0, pixelsHigh = 0;
+  SDL_GetWindowSize(window_.get(), &pointsWide, &pointsHigh);
+  SDL_GetRendererOutputSize(renderer_.get(), &pixelsWide, &pixelsHigh);
+  if (pointsWide <= 0 || pointsHigh <= 0) return {x, y};
+  float sx = static_cast<float>(pixelsWide) / pointsWide, sy = static_cast<float>(pixelsHigh) / pointsHigh;
+  return {x * sx, pixelsHigh - y * sy};
+}
+
+void Window::reportSize() {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  if (Engine::hasCurrent() && width > 0 && height > 0) Engine::current().setScreenSize(width, height);
+}
+
+}  // namespace sg

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include "engine/render/SdlHandles.h"
+#include "game/platform/scene.h"
+
+namespace sg {
+
+/// The game window: 1280×720, resizable, high-DPI aware, titled "Slingshot", with a vsync
+/// renderer (SDL's default accelerated one, else software). The app owns it and keeps it alive
+/// longer than the Renderer drawing on it. The input room polls SDL events and hands each one to
+/// handleEvent, which keeps the engine's screen size in step and toggles fullscreen on F11.
+class Window {
+ public:
+  static constexpr int kWidth = 1280;
+  static constexpr int kHeight = 720;
+
+  /// Opens the window and sets the engine's screen size to its drawable size; throws
+  /// std::runtime_error when SDL has no display or renderer.
+  Window();
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  /// The renderer to hand to Renderer; owned by the window.
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+  SDL_Window* window() const { return window_.get(); }
+  /// Reacts to resizes (the engine's screen size follows the drawable size) and F11 (fullscreen on the
+  /// desktop's resolution, or back); other events pass untouched.
+  void handleEvent(const SDL_Event& event);
+  void toggleFullscreen();
+  /// A mouse or touch position in window coordinates (SDL's events: points, top-left origin) in
+  /// screen pixels as the engine's input takes them (drawable pixels, bottom-left origin).
+  Vec2 toScreenPixels(float x, float y) const;
+
+ private:
+  void reportSize();
+
+  WindowHandle window_;
+  RendererHandle renderer_;
+};
+
+}  // namespace sg

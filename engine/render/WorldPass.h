@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Painter.h"
+#include "engine/render/ScreenMapping.h"
+#include "engine/render/StripGeometry.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/WorldDrawList.h"
+
+namespace sg {
+
+/// Draws the world's renderers back to front through the main camera, and lays trail points.
+/// Part of the Renderer; keeps its buffers between frames so a frame allocates nothing new.
+class WorldPass {
+ public:
+  /// `painter` and `textures` belong to the Renderer and outlive this pass.
+  WorldPass(Painter& painter, TextureCache& textures) : painter_(painter), textures_(textures) {}
+
+  /// Draws every active world renderer of `world` as `mapping` sees it, at game time `now`.
+  void draw(const World& world, const ScreenMapping& mapping, float now);
+
+ private:
+  void drawOne(SpriteRenderer& sprite);
+  void drawOne(MeshRenderer& mesh);
+  void drawOne(LineRenderer& line);
+  void drawOne(TrailRenderer& trail);
+
+  Painter& painter_;
+  TextureCache& textures_;
+  WorldDrawList list_;
+  StripGeometry strip_;
+  std::vector<StripGeometry::StripPoint> points_;
+  std::vector<SDL_Vertex> meshVertices_;
+  std::vector<int> meshIndices_;
+  ScreenMapping mapping_;
+  float now_ = 0;
+};
+
+}  // namespace sg

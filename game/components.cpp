@@ -1,0 +1,10 @@
+// The one list that registers every game component with the engine.
+
+#include "game/level/LevelPlayComponents.h"
+#include "game/platform/scene.h"
+
+namespace sg {
+
+void registerGameComponents(ComponentRegistry& registry) { registerLevelPlayComponents(registry); }
+
+}  // namespace sg

@@ -1,0 +1,54 @@
+#pragma once
+// A list of handlers that a sender raises in order. A handler is a member function of a
+// subscriber; subscribing the same one twice calls it twice, and unsubscribing removes one
+// subscription of exactly that subscriber and member function. Handlers may subscribe or
+// unsubscribe while the event is being raised: the change applies from the next raise.
+
+#include <functional>
+#include <typeinfo>
+#include <vector>
+
+namespace sg {
+
+template <class Sender, class Args>
+class Event {
+ public:
+  template <class T>
+  using Method = void (T::*)(Sender&, const Args&);
+
+  template <class T>
+  void subscribe(T& subscriber, Method<T> method) {
+    handlers_.push_back({&subscriber, [method](const std::type_info& type, const void* other) {
+                           return type == typeid(Method<T>) && *static_cast<const Method<T>*>(other) == method;
+                         },
+                         [&subscriber, method](Sender& sender, const Args& args) { (subscriber.*method)(sender, args); }});
+  }
+
+  template <class T>
+  void unsubscribe(T& subscriber, Method<T> method) {
+    for (auto it = handlers_.begin(); it != handlers_.end(); ++it) {
+      if (it->subscriber == &subscriber && it->isMethod(typeid(Method<T>), &method)) {
+        handlers_.erase(it);
+        return;
+      }
+    }
+  }
+
+  bool hasSubscribers() const { return !handlers_.empty(); }
+  int subscriberCount() const { return static_cast<int>(handlers_.size()); }
+
+  void raise(Sender& sender, const Args& args) {
+    std::vector<Handler> snapshot = handlers_;
+    for (const Handler& handler : snapshot) handler.call(sender, args);
+  }
+
+ private:
+  struct Handler {
+    const void* subscriber;
+    std::function<bool(const std::type_info&, const void*)> isMethod;
+    std::function<void(Sender&, const Args&)> call;
+  };
+  std::vector<Handler> handlers_;
+};
+
+}  // namespace sg

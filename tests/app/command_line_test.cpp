@@ -1,0 +1,84 @@
+// The slingshot executable as a user and CI call it: help, bad flags, headless runs, dumps.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Result {
+  int exitCode;
+  std::string output;
+};
+
+/// Runs the game binary with `arguments` (already shell-safe), capturing stdout and stderr.
+Result run(const std::string& arguments) {
+  std::string command = std::string(SLINGSHOT_BINARY) + " " + arguments + " 2>&1";
+  Result result{-1, ""};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return result;
+  std::array<char, 4096> buffer{};
+  while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
+  int status = pclose(pipe);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("slingshot-app-" + std::to_string(::getpid()) + "-" +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  void SetUp() override { std::filesystem::create_directories(dir); }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::string saveDir() const { return "--save-dir " + (dir / "save").string(); }
+};
+
+TEST_F(CommandLineTest, HelpListsEveryFlag) {
+  Result r = run("--help");
+  EXPECT_EQ(r.exitCode, 0);
+  for (const char* flag : {"--scene", "--headless", "--frames", "--input", "--dump", "--screenshot", "--save-dir",
+                           "--seed"})
+    EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
+}
+
+TEST_F(CommandLineTest, BadInputIsAClearErrorWithExitCodeTwo) {
+  struct Case {
+    std::string arguments;
+    std::string expected;
+  };
+  for (const Case& c : {Case{"--no-such-flag", "--no-such-flag"}, Case{"--headless --frames x", "--frames"},
+                        Case{"--headless --input /nonexistent/script.json", "/nonexistent/script.json"},
+                        Case{"--headless --scene no_such_scene " + saveDir(), "no_such_scene"}}) {
+    Result r = run(c.arguments);
+    EXPECT_EQ(r.exitCode, 2) << c.arguments;
+    EXPECT_NE(r.output.find(c.expected), std::string::npos) << c.arguments << "\n" << r.output;
+  }
+}
+
+TEST_F(CommandLineTest, SameInputsGiveAByteIdenticalDump) {
+  auto dumpOf = [&](const std::string& name) {
+    auto file = dir / name;
+    Result r = run("--headless --scene sandbox --frames 120 --seed 7 " + saveDir() + " --dump " + file.string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    return readFile(file);
+  };
+  std::string first = dumpOf("a.jsonl"), second = dumpOf("b.jsonl");
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(first, second);
+}
+
+}  // namespace

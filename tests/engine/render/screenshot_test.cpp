@@ -1,0 +1,174 @@
+// Frames drawn by the software renderer, checked by the colour of pixels where the scene puts
+// things. The sprites are plain squares written by the test, so the colours are known exactly.
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "engine/render/ImmediateLayer.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Renderer.h"
+#include "game/platform/log.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace sg {
+namespace {
+
+constexpr int kWidth = 400, kHeight = 300;  // with a camera of size 5: 30 pixels per metre
+
+/// Draws in the immediate-mode layer through a doubling GUI matrix.
+class DoubledRect : public Component {
+ public:
+  void onGUI() override {
+    GUI::setMatrix(Matrix4::trs({}, 0, {2, 2, 1}));
+    ImmediateLayer::drawRect({10, 10, 10, 10}, {1, 0, 1, 1});
+  }
+};
+
+class ScreenshotTest : public RenderFixture {
+ protected:
+  ScreenshotTest() {
+    content = std::filesystem::temp_directory_path() / ("slingshot-render-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(content / "sprites/test");
+    std::filesystem::create_directories(content / "fonts");
+    std::filesystem::copy_file(std::filesystem::path(SLINGSHOT_CONTENT_DIR) / "fonts/DejaVuSans-Bold.ttf",
+                               content / "fonts/DejaVuSans-Bold.ttf",
+                               std::filesystem::copy_options::overwrite_existing);
+    writeSquare("red", "#FF0000");
+    writeSquare("white", "#FFFFFF");
+    engine.registry().add<DoubledRect>("DoubledRect");
+    engine.setScreenSize(kWidth, kHeight);
+    camera({0, 0}, 5).background = {0, 0, 1, 1};
+  }
+  ~ScreenshotTest() override {
+    engine.setRender(nullptr);  // its textures belong to the target, which goes first
+    std::filesystem::remove_all(content);
+  }
+
+  void writeSquare(const std::string& name, const std::string& fill) {
+    std::ofstream(content / "sprites/test" / (name + ".svg"))
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+        << "<rect width='100' height='100' fill='" << fill << "'/></svg>";
+  }
+  SpriteRenderer& sprite(const std::string& name, Vec2 at, const std::string& layer = "Default") {
+    SpriteRenderer& s = add<SpriteRenderer>(object(name, at));
+    s.sprite = name;
+    s.sortingLayerName = layer;
+    return s;
+  }
+  /// Runs `frames` engine frames drawn on the offscreen target.
+  void draw(int frames = 1) {
+    engine.setRender(std::make_unique<Renderer>(target.renderer(), content));
+    for (int i = 0; i < frames; ++i) engine.runFrame(1.0f / 60);
+    if (getenv("SLINGSHOT_KEEP_SHOTS")) target.savePng(::testing::UnitTest::GetInstance()->current_test_info()->name() + std::string(".png"));
+  }
+  /// The picture's pixel at drawing position (x, y), as 0xRRGGBB.
+  std::uint32_t pixel(int x, int y) const { return pixelOf(target.surface(), x, y); }
+  static std::uint32_t pixelOf(SDL_Surface* surface, int x, int y) {
+    Uint8 r, g, b;
+    Uint32 value = 0;
+    std::memcpy(&value, static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * surface->format->BytesPerPixel,
+                surface->format->BytesPerPixel);
+    SDL_GetRGB(value, surface->format, &r, &g, &b);
+    return (r << 16) | (g << 8) | b;
+  }
+
+  std::filesystem::path content;
+  OffscreenTarget target{kWidth, kHeight};
+};
+
+constexpr std::uint32_t kBlue = 0x0000FF, kRed = 0xFF0000, kGreen = 0x00FF00, kWhite = 0xFFFFFF;
+
+TEST_F(ScreenshotTest, SpriteLineAndTextLandWhereTheSceneSaysAndTellTheScreenSize) {
+  sprite("test/red", {-3, 0});  // 1 m square: drawing pixels 95..125 across, 135..165 down
+  LineRenderer& line = add<LineRenderer>(object("line"));
+  line.positions = {{1, -1}, {4, -1}};  // drawing y 180, x 230..320, 7.5 pixels either side
+  line.width = 0.5f;
+  line.color = {0, 1, 0, 1};
+  GameObject& label = element(canvas(), "label", {150, 220}, {100, 60});  // drawing y 20..80
+  Text& text = add<Text>(label);
+  text.text = "HH";
+  text.fontSize = 40;
+  draw();
+  EXPECT_EQ(engine.screenWidth(), kWidth);
+  EXPECT_EQ(engine.screenHeight(), kHeight);
+  EXPECT_EQ(pixel(110, 150), kRed);
+  EXPECT_EQ(pixel(90, 150), kBlue);
+  EXPECT_EQ(pixel(130, 150), kBlue);
+  EXPECT_EQ(pixel(275, 180), kGreen);
+  EXPECT_EQ(pixel(275, 174), kGreen);
+  EXPECT_EQ(pixel(275, 190), kBlue);
+  EXPECT_EQ(pixel(225, 180), kBlue);
+  int white = 0, elsewhere = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      if (pixel(x, y) == kWhite) (x >= 150 && x < 250 && y >= 20 && y < 80 ? white : elsewhere)++;
+  EXPECT_GT(white, 200) << "the glyphs of the text";
+  EXPECT_EQ(elsewhere, 0);
+}
+
+TEST_F(ScreenshotTest, LayersTintsMeshesAndTheCanvasScale) {
+  sprite("test/white", {0.2f, 0}, "Foreground").color = {0, 1, 0, 1};  // made first, drawn last
+  sprite("test/white", {0, 0}, "Background").color = {1, 0, 0, 1};
+  MeshRenderer& mesh = add<MeshRenderer>(object("fragment", {-4, -3}));
+  mesh.sprite = "test/white";
+  mesh.vertices = {{0, 0}, {2, 0}, {0, 2}};
+  mesh.uvs = {{0, 1}, {1, 1}, {0, 0}};
+  mesh.color = {1, 1, 0, 1};
+  // A reference of 200x150 doubles on this screen: a 20x20 image at the top right covers 40x40.
+  GameObject& ui = canvas();
+  ui.getComponent<Canvas>()->referenceResolution = {200, 150};
+  GameObject& corner = element(ui, "corner", {0, 0}, {20, 20});
+  corner.getComponent<RectTransform>()->anchor = {1, 1};
+  corner.getComponent<RectTransform>()->pivot = {1, 1};
+  add<Image>(corner).color = {1, 1, 1, 1};
+  draw();
+  EXPECT_EQ(pixel(200, 150), kGreen);
+  EXPECT_EQ(pixel(188, 150), kRed);  // the red one shows left of the green one
+  EXPECT_EQ(pixel(85, 225), 0xFFFF00);  // inside the triangle (-4..-2, -3..-1)
+  EXPECT_EQ(pixel(115, 175), kBlue);   // past its long edge
+  EXPECT_EQ(pixel(kWidth - 20, 20), kWhite);
+  EXPECT_EQ(pixel(kWidth - 45, 20), kBlue);
+}
+
+TEST_F(ScreenshotTest, TheImmediateLayerDrawsThroughTheGuiMatrixOverEverything) {
+  sprite("test/red", {-5.8f, 4});  // under the rectangle
+  add<DoubledRect>(object("gui"));
+  draw();
+  EXPECT_EQ(pixel(30, 30), 0xFF00FF);
+  EXPECT_EQ(pixel(38, 38), 0xFF00FF);
+  EXPECT_EQ(pixel(15, 15), kRed);
+}
+
+TEST_F(ScreenshotTest, AMissingSpriteIsReportedOnceByFileAndDrawsNothing) {
+  sprite("test/missing", {0, 0});
+  std::size_t before = Log::lines().size();
+  draw(3);
+  ASSERT_EQ(Log::lines().size(), before + 1);
+  EXPECT_NE(Log::lines().back().find((content / "test/missing.svg").string()), std::string::npos)
+      << Log::lines().back();
+  EXPECT_EQ(pixel(200, 150), kBlue);
+}
+
+TEST_F(ScreenshotTest, RenderScreenshotWritesThePictureAsPng) {
+  sprite("test/red", {0, 0});
+  std::filesystem::path file = content / "shot.png";
+  renderScreenshot(engine.world(), kWidth, kHeight, file, content);
+  SurfaceHandle loaded(IMG_Load(file.c_str()));
+  ASSERT_TRUE(loaded) << IMG_GetError();
+  EXPECT_EQ(loaded->w, kWidth);
+  EXPECT_EQ(pixelOf(loaded.get(), 200, 150), kRed);
+  EXPECT_EQ(pixelOf(loaded.get(), 10, 10), kBlue);
+  try {
+    renderScreenshot(engine.world(), kWidth, kHeight, content / "no/such/folder/shot.png", content);
+    FAIL() << "wrote into a missing folder";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("no/such/folder/shot.png"), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace
+}  // namespace sg
