@@ -105,7 +105,8 @@ SceneSpec levelTurn() {
     base += 0.24f + 2 * kGap;
     for (int bottle = 0; bottle < 2; ++bottle)
       scene.bodies.push_back(
-          roundBody("bottle" + std::to_string(tower * 2 + bottle), {left + 1.5f + bottle * 5, base + 0.4f + kGap}, 0.4f, 0.5f));
+          roundBody("bottle" + std::to_string(tower * 2 + bottle), {left + (bottle * 2 + 0.5f) * kPostSpacing, base + 0.4f + kGap},
+                    0.4f, 0.5f));  // on the middle of a cap
   }
   scene.bodies.push_back(roundBody("ball", {-6, 4}, 0.235f, 1));
   scene.bodies.back().velocity = {19.5f, 4};  // about 20 m/s, into the first tower
@@ -305,6 +306,15 @@ struct RawScene {
     for (const b2Body* b : bodies) sum += std::abs(b->GetPosition().x) + std::abs(b->GetPosition().y);
     return sum;
   }
+
+  /// How many bodies ended more than half a metre from where they started.
+  int movedFrom(const SceneSpec& scene) const {
+    int moved = 0;
+    std::size_t i = 0;
+    for (const BodySpec& b : scene.bodies)
+      if (b.dynamic && (bodies[i++]->GetPosition() - b2Vec2(b.position.x, b.position.y)).Length() > 0.5f) ++moved;
+    return moved;
+  }
 };
 
 // ----------------------------------------------------------------------------
@@ -331,17 +341,20 @@ std::vector<Verdict>& verdicts() {
   return all;
 }
 
-/// Times `steps` frames of the engine and of raw Box2D on `scene`, alternately, each iteration.
+/// Times kSteps frames of the engine and of raw Box2D on `scene`, one after the other, each iteration;
+/// the ratio is the median of the iterations' ratios, each taken under the same machine load.
 void compare(benchmark::State& state, const char* name, const SceneSpec& scene, bool fromSceneFile) {
   std::unique_ptr<SceneFolder> folder = fromSceneFile ? std::make_unique<SceneFolder>(scene) : nullptr;
-  std::vector<double> engineTimes, rawTimes;
+  std::vector<double> engineTimes, rawTimes, ratios;
   double engineSum = 0, rawSum = 0;
+  int moved = 0;
   for (auto _ : state) {
     RawScene raw(scene);
     rawTimes.push_back(secondsOf([&] {
       for (int i = 0; i < kSteps; ++i) raw.runFrame();
     }));
     rawSum = raw.checksum();
+    moved = raw.movedFrom(scene);
 
     std::unique_ptr<Engine> engine = physicsEngine();
     if (folder) {
@@ -355,22 +368,24 @@ void compare(benchmark::State& state, const char* name, const SceneSpec& scene, 
       for (int i = 0; i < kSteps; ++i) engine->runFrame(kStep);
     }));
     engineSum = engineChecksum(engine->world());
+    ratios.push_back(engineTimes.back() / rawTimes.back());
     state.SetIterationTime(engineTimes.back());
   }
-  double ratio = median(engineTimes) / median(rawTimes);
+  double ratio = median(ratios);
   state.counters["engine_ms"] = median(engineTimes) * 1e3;
   state.counters["raw_ms"] = median(rawTimes) * 1e3;
   state.counters["ratio"] = ratio;
   state.counters["limit"] = kLimit;
   state.counters["same_result"] = std::abs(engineSum - rawSum) < 1e-3 * std::max(1.0, rawSum);
+  state.counters["bodies_moved"] = moved;
   verdicts().push_back({name, ratio});
 }
 
 void levelTurn(benchmark::State& state) { compare(state, "level turn", levelTurn(), true); }
 void pyramidSettling(benchmark::State& state) { compare(state, "pyramid", pyramid(), false); }
 
-BENCHMARK(levelTurn)->Name("PhysicsLevelTurn/500steps")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK(pyramidSettling)->Name("PhysicsPyramid210/500steps")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(levelTurn)->Name("PhysicsLevelTurn/500steps")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
+BENCHMARK(pyramidSettling)->Name("PhysicsPyramid210/500steps")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 
 }  // namespace
 }  // namespace sg

@@ -60,3 +60,9 @@ if(TARGET test_app AND TARGET slingshot)
   target_compile_definitions(test_app PRIVATE SLINGSHOT_BINARY="$<TARGET_FILE:slingshot>")
   add_dependencies(test_app slingshot)
 endif()
+
+# Every picture loads through the game's own SVG loader and draws something.
+if(TARGET sprite_sheet)
+  add_test(NAME every_sprite_loads COMMAND sprite_sheet --sheet ${CMAKE_BINARY_DIR}/sprite_sheet.png
+           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+endif()

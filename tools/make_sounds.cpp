@@ -253,6 +253,17 @@ void normalize(Samples& samples, double peak)
     }
 }
 
+// Rounds off the loudest peaks so that the music's body can sit louder; a pointwise curve, so a
+// seamless loop stays seamless.
+void softLimit(Samples& samples)
+{
+    constexpr double drive = 1.6;
+    normalize(samples, 1.0);
+    for (float& value : samples) {
+        value = static_cast<float>(std::tanh(drive * value) / std::tanh(drive));
+    }
+}
+
 // Fades the very start and end to silence so a one-shot sound never starts or stops with a click.
 void fadeEdges(Samples& samples, double fadeInSeconds, double fadeOutSeconds)
 {
@@ -480,6 +491,7 @@ Samples makeForestMusic()
         addStruck(out, note.beat * beat, pitchFrequency(note.pitch), 0.35, marimba, note.beats * beat + 0.35);
     }
     Samples loop = foldIntoLoop(std::move(out), sampleCount(loopBeats * beat));
+    softLimit(loop);
     normalize(loop, musicPeak);
     return loop;
 }
@@ -500,10 +512,10 @@ Samples makeDesertMusic()
         addDrone(out, barStart, 4.0 * beat + 0.4, chord.root, 0.16);
         addDrone(out, barStart, 4.0 * beat + 0.4, chord.root + 7, 0.09);
         for (std::size_t i = 0; i < chord.tones.size(); ++i) {
-            addPluckedString(out, barStart + 0.03 * static_cast<double>(i), 2.0, chord.tones[i], 0.12, noise);
+            addPluckedString(out, barStart + 0.03 * static_cast<double>(i), 2.0, chord.tones[i], 0.08, noise);
         }
-        addThump(out, barStart, 0.45, 95.0, 0.18, noise);
-        addThump(out, barStart + 2.0 * beat, 0.4, 95.0, 0.18, noise);
+        addThump(out, barStart, 0.3, 95.0, 0.18, noise);
+        addThump(out, barStart + 2.0 * beat, 0.26, 95.0, 0.18, noise);
         const std::pair<double, double> drumTaps[] = {{1.0, 0.3}, {1.5, 0.22}, {3.0, 0.3}, {3.5, 0.16}, {3.75, 0.12}};
         for (const auto& [when, loudness] : drumTaps) {
             addStruck(out, barStart + when * beat, 700.0, loudness, {{1.0, 1.0, 0.025}}, 0.1);
@@ -519,9 +531,10 @@ Samples makeDesertMusic()
         {19.5, .5, 76}, {20, .5, 74},  {20.5, .5, 73}, {21, .5, 70},  {21.5, .5, 73}, {22, 2, 69},
     };
     for (const Note& note : melody) {
-        addPluckedString(out, note.beat * beat, note.beats * beat + 0.3, note.pitch, 0.4, noise);
+        addPluckedString(out, note.beat * beat, note.beats * beat + 0.3, note.pitch, 0.5, noise);
     }
     Samples loop = foldIntoLoop(std::move(out), sampleCount(loopBeats * beat));
+    softLimit(loop);
     normalize(loop, musicPeak);
     return loop;
 }

@@ -146,6 +146,9 @@ void writeContactSheet(const SpriteFolder& sprites, const std::string& path)
     constexpr int gap = 12;
     constexpr int columns = 8;
     const auto names = sprites.names();
+    if (names.empty()) {
+        throw std::runtime_error("no SVG sprites found");
+    }
     const int rows = static_cast<int>((names.size() + columns - 1) / columns);
     Surface sheet = makeCanvas(gap + columns * (cell + gap), gap + rows * (cell + gap), 0xFF303030);
     for (std::size_t i = 0; i < names.size(); ++i) {

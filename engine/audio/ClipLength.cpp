@@ -37,7 +37,7 @@ std::optional<double> wavLength(std::string_view bytes) {
     }
     at = body + available + (size & 1);
   }
-  if (!haveData || sampleRate == 0 || blockAlign == 0) return std::nullopt;
+  if (!haveData || sampleRate == 0 || (factFrames == 0 && blockAlign == 0)) return std::nullopt;
   std::uint64_t frames = factFrames ? factFrames : dataBytes / blockAlign;
   return static_cast<double>(frames) / static_cast<double>(sampleRate);
 }

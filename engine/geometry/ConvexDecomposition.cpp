@@ -100,23 +100,23 @@ void dropCollinearPoints(Outline& outline) {
     }
 }
 
-double distanceToSegment(Point p, Point a, Point b) {
-    const double dx = double(b.x) - a.x;
-    const double dy = double(b.y) - a.y;
-    const double t = std::clamp(((double(p.x) - a.x) * dx + (double(p.y) - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-    return std::hypot(double(p.x) - (a.x + t * dx), double(p.y) - (a.y + t * dy));
+// True when p, known to lie on the line through a and b, lies between them (ends included).
+bool withinSpan(Point a, Point b, Point p) {
+    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+           p.y <= std::max(a.y, b.y);
 }
 
-// True when segments ab and cd cross, or come closer than kMinVertexSpacing.
+// True when segments ab and cd cross or touch.
 bool segmentsMeet(Point a, Point b, Point c, Point d) {
-    const bool cross1 = (cross(a, b, c) > 0.0) != (cross(a, b, d) > 0.0);
-    const bool cross2 = (cross(c, d, a) > 0.0) != (cross(c, d, b) > 0.0);
-    if (cross1 && cross2) {
+    const double c1 = cross(a, b, c);
+    const double c2 = cross(a, b, d);
+    const double c3 = cross(c, d, a);
+    const double c4 = cross(c, d, b);
+    if (((c1 > 0.0 && c2 < 0.0) || (c1 < 0.0 && c2 > 0.0)) && ((c3 > 0.0 && c4 < 0.0) || (c3 < 0.0 && c4 > 0.0))) {
         return true;
     }
-    const double gap = std::min({distanceToSegment(a, c, d), distanceToSegment(b, c, d), distanceToSegment(c, a, b),
-                                 distanceToSegment(d, a, b)});
-    return gap < kMinVertexSpacing;
+    return (c1 == 0.0 && withinSpan(a, b, c)) || (c2 == 0.0 && withinSpan(a, b, d)) ||
+           (c3 == 0.0 && withinSpan(c, d, a)) || (c4 == 0.0 && withinSpan(c, d, b));
 }
 
 void rejectMeetingEdges(const Outline& outline) {

@@ -29,7 +29,7 @@ private:
 /// exactly and each pass isBox2DSafe. Points closer than kMinVertexSpacing are welded and collinear
 /// ones dropped first. Throws InvalidOutline for fewer than 3 distinct points, a non-finite
 /// coordinate, edges that cross, touch or fold back, no enclosed area, or a part thinner than
-/// kMinThickness.
+/// kMinThickness (which is also what an outline that nearly touches itself gets).
 std::vector<Polygon> convexDecomposition(const Polygon& simple);
 
 } // namespace sg::geometry

@@ -19,8 +19,11 @@ struct BodyLink {
   BodyLink(const BodyLink&) = delete;
   BodyLink& operator=(const BodyLink&) = delete;
 
+  /// The world that made the link (components detach through it).
   PhysicsWorld& owner() const { return owner_; }
+  /// The component the body stands for; it outlives the link.
   Rigidbody2D& rigidbody() const { return rigidbody_; }
+  /// The b2Body, owned by the link.
   b2Body& body() const { return *body_; }
   /// Before a step: pushes changed settings, the mass and a placement written by game code into the body.
   void synchronize();

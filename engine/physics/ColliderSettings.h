@@ -25,7 +25,9 @@ struct ColliderSettings {
   bool sameOutline(const Collider2D& collider) const;
   /// True when friction, bounciness and the trigger flag are those of `collider`.
   bool sameMaterial(const Collider2D& collider) const;
+  /// Takes the outline fields of `collider`, whose kind must be `kind`.
   void copyOutline(const Collider2D& collider);
+  /// Takes friction, bounciness and the trigger flag of `collider`.
   void copyMaterial(const Collider2D& collider);
 };
 

@@ -26,7 +26,9 @@ struct FixtureLink {
   FixtureLink(const FixtureLink&) = delete;
   FixtureLink& operator=(const FixtureLink&) = delete;
 
+  /// The world that made the link (components detach through it).
   PhysicsWorld& owner() const { return owner_; }
+  /// The component the fixtures stand for; it outlives the link.
   Collider2D& collider() const { return collider_; }
   /// The body link carrying the fixtures, or nullptr when the collider is static.
   BodyLink* carrier() const { return carrier_; }

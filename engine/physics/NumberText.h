@@ -6,6 +6,7 @@
 
 namespace sg {
 
+/// `value` as printf's %g writes it.
 inline std::string numberText(float value) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", static_cast<double>(value));

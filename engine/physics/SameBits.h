@@ -10,6 +10,7 @@
 
 namespace sg {
 
+/// True when the two values have the same bits (NaN equals NaN, 0 differs from -0).
 inline bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 inline bool sameBits(Vec2 a, Vec2 b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y); }
 inline bool sameBits(const std::vector<Vec2>& a, const std::vector<Vec2>& b) {

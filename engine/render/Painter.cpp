@@ -1,5 +1,7 @@
 #include "engine/render/Painter.h"
 
+#include <cmath>
+
 #include "engine/render/SdlHandles.h"
 
 namespace sg {
@@ -38,6 +40,15 @@ void Painter::texture(SDL_Texture* texture, const Placement& placement, Color ti
   SDL_SetTextureAlphaMod(texture, c.a);
   SDL_FRect rect{placement.center.x - placement.size.x / 2, placement.center.y - placement.size.y / 2,
                  placement.size.x, placement.size.y};
+  // Upright pictures snap to whole pixels edge by edge, so pictures laid side by side (ground
+  // tiles) meet without a seam wherever they fall.
+  if (std::abs(placement.clockwiseDegrees) < 1e-3f) {
+    float right = std::round(rect.x + rect.w), bottom = std::round(rect.y + rect.h);
+    rect.x = std::round(rect.x);
+    rect.y = std::round(rect.y);
+    rect.w = right - rect.x;
+    rect.h = bottom - rect.y;
+  }
   int flip = (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
   SDL_RenderCopyExF(target_, texture, nullptr, &rect, placement.clockwiseDegrees, nullptr,
                     static_cast<SDL_RendererFlip>(flip));

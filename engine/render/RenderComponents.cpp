@@ -73,7 +73,8 @@ void registerInterface(ComponentRegistry& registry) {
       .field("playAutomatically", &Animation::playAutomatically)
       .field("loop", &Animation::loop)
       .runtime("playing", &Animation::playing)
-      .runtime("elapsed", &Animation::elapsed);
+      .runtime("elapsed", &Animation::elapsed)
+      .operation("play", &Animation::play);
 }
 }  // namespace
 

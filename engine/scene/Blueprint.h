@@ -15,7 +15,7 @@ namespace sg {
 
 /// One component of an object: its type and the entries that set its fields, in the order they apply
 /// (a template's entry first, then each override).
-struct ComponentSpec {
+struct ComponentPlan {
   struct FieldEntry {
     const nlohmann::json* fields;  ///< the component's JSON object ("type" and field names)
     JsonPlace place;
@@ -33,7 +33,7 @@ struct BlueprintNode {
   Vec3 position;
   float rotation = 0;  ///< degrees
   Vec3 scale{1, 1, 1};
-  std::vector<ComponentSpec> components;
+  std::vector<ComponentPlan> components;
   std::vector<BlueprintNode> children;
 };
 

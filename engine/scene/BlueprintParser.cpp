@@ -140,7 +140,7 @@ void BlueprintParser::readComponents(BlueprintNode& node, const nlohmann::json& 
     if (!type) throw SceneError(at.child("type"), "unknown component type '" + typeName + "'");
     auto end = node.components.begin() + static_cast<std::ptrdiff_t>(mergeable);
     auto same =
-        std::find_if(node.components.begin(), end, [type](const ComponentSpec& spec) { return spec.type == type; });
+        std::find_if(node.components.begin(), end, [type](const ComponentPlan& plan) { return plan.type == type; });
     if (same != end) {
       same->entries.push_back({&entry, at});
     } else {

@@ -21,14 +21,14 @@ const FieldInfo* fieldNamed(const std::vector<const FieldInfo*>& fields, const s
 
 }  // namespace
 
-void JsonFieldReader::read(Component& component, const ComponentSpec& spec) {
-  std::vector<const FieldInfo*> fields = registry_.fieldsOf(*spec.type);
-  for (const ComponentSpec::FieldEntry& entry : spec.entries) {
+void JsonFieldReader::read(Component& component, const ComponentPlan& plan) {
+  std::vector<const FieldInfo*> fields = registry_.fieldsOf(*plan.type);
+  for (const ComponentPlan::FieldEntry& entry : plan.entries) {
     for (const auto& [key, value] : entry.fields->items()) {
       if (key == "type") continue;
       JsonPlace at = entry.place.child(key);
       const FieldInfo* field = fieldNamed(fields, key);
-      if (!field) throw SceneError(at, spec.type->name + " has no field '" + key + "'");
+      if (!field) throw SceneError(at, plan.type->name + " has no field '" + key + "'");
       if (field->use == FieldUse::RuntimeOnly) throw SceneError(at, "runtime field, not settable");
       within(value, at, [&] { field->visit(component, *this); });
     }

@@ -20,9 +20,10 @@ class JsonFieldReader : public SceneFieldArchive {
   JsonFieldReader(const ComponentRegistry& registry, const ContentRoot& content, const SceneTree& tree)
       : registry_(registry), content_(content), tree_(tree) {}
 
-  /// Sets the fields of `component` (of type `spec.type`) from each entry of `spec` in turn. Throws SceneError.
-  void read(Component& component, const ComponentSpec& spec);
+  /// Sets the fields of `component` (of type `plan.type`) from each entry of `plan` in turn. Throws SceneError.
+  void read(Component& component, const ComponentPlan& plan);
 
+  // The archive calls, made by the fields' visits (see FieldArchive and SceneFieldArchive).
   void value(bool& v) override;
   void value(std::int32_t& v) override;
   void value(float& v) override;

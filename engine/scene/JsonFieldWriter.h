@@ -19,6 +19,7 @@ class JsonFieldWriter : public SceneFieldArchive {
   /// `value` rounded as the dump writes every float (-0 becomes 0).
   static double rounded(float value);
 
+  // The archive calls, made by the fields' visits (see FieldArchive and SceneFieldArchive).
   void value(bool& v) override { *target_ = v; }
   void value(std::int32_t& v) override { *target_ = v; }
   void value(float& v) override { *target_ = rounded(v); }

@@ -6,9 +6,9 @@ namespace sg {
 namespace {
 
 void checkNode(const BlueprintNode& node, JsonFieldReader& reader) {
-  for (const ComponentSpec& spec : node.components) {
-    std::unique_ptr<Component> scratch = spec.type->create();
-    reader.read(*scratch, spec);
+  for (const ComponentPlan& plan : node.components) {
+    std::unique_ptr<Component> scratch = plan.type->create();
+    reader.read(*scratch, plan);
   }
   for (const BlueprintNode& child : node.children) checkNode(child, reader);
 }
@@ -49,7 +49,7 @@ std::vector<GameObject*> SceneBuilder::build(const std::vector<const BlueprintNo
   for (const BlueprintNode* node : nodes) created.push_back(&create(*node, nullptr, made));
   SceneTree tree(registry_, treeRoots(around, created));
   JsonFieldReader reader(registry_, content_, tree);
-  for (auto& [component, spec] : made) reader.read(*component, *spec);
+  for (auto& [component, plan] : made) reader.read(*component, *plan);
   return created;
 }
 
@@ -62,7 +62,7 @@ GameObject& SceneBuilder::create(const BlueprintNode& node, GameObject* parent, 
   object.setLocalRotation(node.rotation);
   object.setLocalScale(node.scale);
   if (!node.active) object.setActive(false);
-  for (const ComponentSpec& spec : node.components) made.emplace_back(world_.addComponent(object, *spec.type), &spec);
+  for (const ComponentPlan& plan : node.components) made.emplace_back(world_.addComponent(object, *plan.type), &plan);
   for (const BlueprintNode& child : node.children) create(child, &object, made);
   return object;
 }

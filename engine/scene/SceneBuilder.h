@@ -28,7 +28,7 @@ class SceneBuilder {
                                  const std::vector<GameObject*>& around);
 
  private:
-  using Made = std::vector<std::pair<Component*, const ComponentSpec*>>;
+  using Made = std::vector<std::pair<Component*, const ComponentPlan*>>;
   GameObject& create(const BlueprintNode& node, GameObject* parent, Made& made);
 
   World& world_;

@@ -41,7 +41,7 @@ std::optional<SceneTree::Item> SceneTree::find(std::string_view path) const {
 bool SceneTree::findComponent(const Item& item, std::type_index type, Ref<Component>& found) const {
   if (const auto* node = std::get_if<const BlueprintNode*>(&item)) {
     return std::any_of((*node)->components.begin(), (*node)->components.end(),
-                       [&](const ComponentSpec& spec) { return isA(*spec.type, type); });
+                       [&](const ComponentPlan& plan) { return isA(*plan.type, type); });
   }
   for (const Ref<Component>& component : std::get<GameObject*>(item)->components()) {
     const ComponentTypeInfo* info = registry_.find(component->typeName());

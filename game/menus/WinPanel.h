@@ -17,7 +17,7 @@ class WinPanel : public Component {
  public:
   /// Seconds between one star and the next.
   static constexpr float StarInterval = 1.0f;
-  static constexpr const char* StarSoundClip = "audio/star_sound";
+  static constexpr const char* StarSoundClip = "audio/star";
 
   std::vector<Ref<GameObject>> yellowStars;  ///< star 1 to 3
   Ref<Animation> anim1, anim2, anim3;

@@ -1,8 +1,14 @@
 // Clip lengths read from WAV and Ogg headers: what silent mode times isPlaying() by.
 
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/audio/ClipLength.h"
 #include "tests/engine/core/audio_wav_bytes.h"
@@ -16,6 +22,7 @@ struct LengthCase {
   const char* what;
   std::string bytes;
   std::optional<double> seconds;
+  friend void PrintTo(const LengthCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class ClipLengthTest : public ::testing::TestWithParam<LengthCase> {};
@@ -53,6 +60,28 @@ INSTANTIATE_TEST_SUITE_P(
       for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return name;
     });
+
+/// The game's clips, timed by their headers, last as long as SDL_mixer's decoding of them.
+TEST(ShippedClipLengthTest, HeadersAgreeWithTheDecoder) {
+  std::filesystem::path dir = std::filesystem::path(SLINGSHOT_CONTENT_DIR) / "audio";
+  if (!std::filesystem::is_directory(dir) || std::filesystem::is_empty(dir)) GTEST_SKIP() << "no clips in " << dir;
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+  constexpr double kBytesPerSecond = 44100.0 * 2 * 2;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto seconds = clipLengthSeconds(bytes);
+    Mix_Chunk* decoded = Mix_LoadWAV(entry.path().c_str());
+    ASSERT_TRUE(seconds && decoded) << entry.path();
+    EXPECT_NEAR(*seconds, decoded->alen / kBytesPerSecond, 0.001) << entry.path();
+    Mix_FreeChunk(decoded);
+  }
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  unsetenv("SDL_AUDIODRIVER");
+}
 
 }  // namespace
 }  // namespace sg

@@ -178,21 +178,5 @@ TEST_F(AudioSourceTest, DummyAudioDriverRunsSilentlyFollowingClipLengths) {
   EXPECT_EQ(framesPlaying(source), 3);
 }
 
-TEST(AudioContentTest, EveryShippedClipHasALength) {
-  std::filesystem::path dir = std::filesystem::path(SLINGSHOT_CONTENT_DIR) / "audio";
-  if (!std::filesystem::is_directory(dir) || std::filesystem::is_empty(dir)) GTEST_SKIP() << "no clips in " << dir;
-  Engine engine;
-  registerAudioComponents(engine.registry());
-  auto system = AudioSystem::create(false);
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    auto extension = entry.path().extension();
-    if (extension != ".wav" && extension != ".ogg") continue;
-    auto& source = static_cast<AudioSource&>(*engine.world().create("speaker").addComponent("AudioSource").tryGet());
-    source.clip = "audio/" + entry.path().stem().string();
-    source.play();
-    EXPECT_TRUE(source.isPlaying()) << entry.path();
-  }
-}
-
 }  // namespace
 }  // namespace sg

@@ -118,11 +118,12 @@ TEST_F(SdlInputTest, ALoneTouchDrivesThePointerAndSdlsMouseCopiesAreIgnored) {
 TEST_F(SdlInputTest, FingersGetTheLowestFreeIdAndOnlyTheFirstMovesThePointer) {
   pushFinger(SDL_FINGERDOWN, 77, 0.25f, 0.5f);
   pushFinger(SDL_FINGERDOWN, 99, 0.75f, 0.5f);
+  pushFinger(SDL_FINGERMOTION, 99, 0.8f, 0.5f);
   runFrames(1);
   ASSERT_EQ(Input::touchCount(), 2);
   EXPECT_EQ(Input::getTouch(1).fingerId, 1);
+  EXPECT_EQ(Input::getTouch(1).phase, TouchPhase::Began);  // it went down this frame, moving or not
 
-  pushFinger(SDL_FINGERMOTION, 99, 0.8f, 0.5f);
   pushFinger(SDL_FINGERUP, 77, 0.25f, 0.5f);
   runFrames(1);
   EXPECT_TRUE(Input::getMouseButtonUp(0));

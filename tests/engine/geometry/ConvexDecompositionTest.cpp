@@ -104,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadOutlineCase{"AllOnOneLine", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, "encloses no area", 0},
         BadOutlineCase{"TwoDistinctPoints", {{0, 0}, {1, 0}, {1.001f, 0}}, "has 2 distinct points", 0},
         BadOutlineCase{"NotFinite", {{0, 0}, {1, 0}, {1, INFINITY}}, "point 2 is not a finite number", 2},
-        BadOutlineCase{"TooThin", {{0, 0}, {1, 0}, {1.01f, 0.003f}, {0.01f, 0.003f}}, "too thin for Box2D", 0}),
+        BadOutlineCase{"TooThin", {{0, 0}, {1, 0}, {1.01f, 0.003f}, {0.01f, 0.003f}}, "too thin for Box2D", 3},
+        BadOutlineCase{"NearlyPinched", {{0, 0}, {2, 0}, {2, 3}, {1, 0.001f}, {0, 3}}, "between points 0, 1, 3", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -94,15 +94,15 @@ TEST_P(FixedPoints, UseTheOutlinePointsAndOnlyTheUsableExtraPoints) {
     expectSafeExactCover(result.pieces, {kBox}, 1e-6);
 }
 
-// (3, 3) lies outside the box, (0, 0.01) too near (0, 0), (0.49, 0.5) too near an edge for a
+// (3, 3) lies outside the box, (0, 0.005) too near (0, 0), (0.495, 0.5) too near an edge for a
 // triangle corner: each adds nothing.
 INSTANTIATE_TEST_SUITE_P(
     Cuts, FixedPoints,
     ::testing::Values(FixedPointsCase{"TriangleOfTheBoxAlone", &triangleCut, {}, 2},
                       FixedPointsCase{"VoronoiOfTheBoxAlone", &voronoiCut, {}, 4},
-                      FixedPointsCase{"TriangleWithOneUsablePoint", &triangleCut, {{3, 3}, {0, 0}, {0, 0.01f}}, 4},
-                      FixedPointsCase{"TriangleIgnoresAPointNearAnEdge", &triangleCut, {{0.49f, 0.5f}}, 2},
-                      FixedPointsCase{"VoronoiWithOneUsablePoint", &voronoiCut, {{3, 3}, {0, 0}, {0, 0.01f}}, 5}),
+                      FixedPointsCase{"TriangleWithOneUsablePoint", &triangleCut, {{3, 3}, {0, 0}, {0, 0.005f}}, 4},
+                      FixedPointsCase{"TriangleIgnoresAPointNearAnEdge", &triangleCut, {{0.495f, 0.5f}}, 2},
+                      FixedPointsCase{"VoronoiWithOneUsablePoint", &voronoiCut, {{3, 3}, {0, 0}, {0, 0.005f}}, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct OutlineCase {

@@ -56,6 +56,19 @@ TEST_F(OverlapQueryTest, FindsBodiesWhereTheyAreAfterTheStep) {
   EXPECT_EQ(namesFound({5, 0}, 0.5f), (std::vector<std::string>{"ball"}));
 }
 
+TEST_F(OverlapQueryTest, StaticColliderFollowsItsObjectWhenCodeMovesAnAncestor) {
+  GameObject& platform = object("platform", {0, 0});
+  GameObject& deck = object("deck", {0, 0});
+  deck.setParent(platform.self());
+  deck.setLocalPosition({1, 0});
+  box(deck, {1, 1});
+  ASSERT_EQ(namesFound({1, 0}, 0.1f), (std::vector<std::string>{"deck"}));
+  platform.setPosition({10, 0});
+  platform.setRotation(90);  // the deck now sits at (10, 1)
+  EXPECT_TRUE(namesFound({1, 0}, 0.1f).empty());
+  EXPECT_EQ(namesFound({10, 1}, 0.1f), (std::vector<std::string>{"deck"}));
+}
+
 TEST_F(OverlapQueryTest, NegativeRadiusIsAClearError) {
   EXPECT_THROW(
       {

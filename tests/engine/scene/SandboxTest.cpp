@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/StateDump.h"
 #include "engine/setup/GameEngine.h"
 #include "game/platform/log.h"
 #include "tests/engine/prefs/TemporaryDirectory.h"
@@ -35,6 +36,8 @@ TEST(SandboxTest, RunsItsBodiesRoutineDelayedCallAndTrigger) {
   ASSERT_TRUE(ball);
   EXPECT_LT(ball->position().y, 1.0f) << "fell from 4";
   EXPECT_GT(ball->position().y, -0.6f) << "rests on the ground";
+  EXPECT_NE(dumpFrame(engine->world(), kTwoSeconds, {}).find(R"("velocity":[)"), std::string::npos)
+      << "bodies dump their velocity";
 }
 
 }  // namespace

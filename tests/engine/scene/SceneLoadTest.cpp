@@ -58,12 +58,12 @@ TEST_F(SceneLoadTest, RefsFindTheObjectsAndComponentsTheyName) {
                                        {"type": "MomentProbe", "target": "Twin"}]},
     {"name": "Twin", "tag": "first"}, {"name": "Twin", "tag": "second"},
     {"name": "Slingshot", "children": [{"name": "RightOrigin"}, {"name": "LeftOrigin"}]},
-    {"name": "Rack", "components": [{"type": "Launcher"}, {"type": "SpecialHolder", "slot": 4}]}]})");
+    {"name": "Rack", "components": [{"type": "Launcher"}, {"type": "RackHolder", "slot": 4}]}]})");
 
   std::vector<GameObject*> roots = engine.world().roots();
   const Launcher& shooter = component<Launcher>("shooter");
   EXPECT_EQ(shooter.target.tryGet(), &roots[3]->child(1).get());
-  EXPECT_EQ(shooter.holder.tryGet(), roots[4]->getComponent<SpecialHolder>().tryGet()) << "a derived type matches";
+  EXPECT_EQ(shooter.holder.tryGet(), roots[4]->getComponent<RackHolder>().tryGet()) << "a derived type matches";
   EXPECT_EQ(component<MomentProbe>("shooter").target.tryGet(), roots[1]) << "the first match wins";
 }
 

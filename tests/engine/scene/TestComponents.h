@@ -19,7 +19,7 @@ class Holder : public Component {
   std::int32_t slot = 0;
 };
 
-class SpecialHolder : public Holder {};
+class RackHolder : public Holder {};
 
 class Launcher : public Component {
  public:
@@ -62,7 +62,7 @@ class MomentProbe : public Component {
 
 inline void registerTestComponents(ComponentRegistry& registry) {
   registry.add<Holder>("Holder").field("slot", &Holder::slot);
-  registry.add<SpecialHolder>("SpecialHolder").inherits<Holder>();
+  registry.add<RackHolder>("RackHolder").inherits<Holder>();
   registry.add<Launcher>("Launcher")
       .field("ThrowSpeed", &Launcher::ThrowSpeed)
       .field("shots", &Launcher::shots)

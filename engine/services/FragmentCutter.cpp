@@ -1,0 +1,81 @@
+#include "engine/services/FragmentCutter.h"
+
+#include <algorithm>
+
+#include "engine/geometry/Cuts.h"
+#include "game/platform/drawing.h"
+#include "game/platform/physics.h"
+
+namespace sg {
+
+FragmentCutter::FragmentCutter(const GameObject& source, FragmentCut kind, const std::optional<FragmentMaterial>& material)
+    : source_(source), kind_(kind), read_(FragmentSource::read(source, material)) {}
+
+std::vector<Ref<GameObject>> FragmentCutter::cut(int extraPoints, int furtherPasses) const {
+  int points = std::max(extraPoints, 0);
+  std::vector<geometry::Polygon> generation = cutParts(read_.outlineParts, points);
+  for (int pass = 0; pass < furtherPasses; ++pass) {
+    std::vector<geometry::Polygon> next;
+    for (const geometry::Polygon& piece : generation) {
+      std::vector<geometry::Polygon> pieces = cutParts({piece}, points);
+      next.insert(next.end(), pieces.begin(), pieces.end());
+    }
+    generation = std::move(next);
+  }
+  std::vector<Ref<GameObject>> made;
+  made.reserve(generation.size());
+  for (const geometry::Polygon& outline : generation) made.push_back(makePiece(outline));
+  return made;
+}
+
+std::vector<geometry::Polygon> FragmentCutter::cutParts(const std::vector<geometry::Polygon>& parts, int extraPoints) const {
+  std::vector<geometry::Point> outline;
+  for (const auto& part : parts) outline.insert(outline.end(), part.begin(), part.end());
+  // Extra points come from the engine's seeded generator, so a run with the same seed cuts the same.
+  std::vector<geometry::Point> extra =
+      geometry::scatterPoints(geometry::boundingBox(outline), extraPoints, [] { return Random::value(); });
+  geometry::CutPieces cut = kind_ == FragmentCut::Triangle ? geometry::triangleCut(parts, extra)
+                                                           : geometry::voronoiCut(parts, extra);
+  return std::move(cut.pieces);
+}
+
+Ref<GameObject> FragmentCutter::makePiece(const geometry::Polygon& outline) const {
+  // The piece's origin is its centroid, so that a push from the point of the break spreads the pieces.
+  geometry::Point c = geometry::centroid(outline);
+  std::vector<Vec2> points, uvs;
+  for (geometry::Point p : outline) {
+    points.push_back({p.x - c.x, p.y - c.y});
+    uvs.push_back(read_.uvMap.at({p.x, p.y}));
+  }
+  Ref<GameObject> piece = Scene::createObject(source_.name() + " piece");
+  Vec2 at = source_.transformPoint({c.x, c.y});
+  piece->setPosition({at.x, at.y, source_.position().z});
+  piece->setRotation(source_.rotation());
+  piece->setLocalScale(source_.lossyScale());
+
+  MeshRenderer& mesh = *piece->addComponent<MeshRenderer>();
+  mesh.sprite = read_.sprite;
+  mesh.vertices = points;
+  mesh.uvs = std::move(uvs);
+  mesh.color = read_.color;
+  mesh.sortingLayerName = read_.sortingLayerName;
+  mesh.sortingOrder = read_.sortingOrder;
+
+  PolygonCollider2D& collider = *piece->addComponent<PolygonCollider2D>();
+  collider.points = std::move(points);
+  collider.friction = read_.friction;
+  collider.bounciness = read_.bounciness;
+
+  Rigidbody2D& body = *piece->addComponent<Rigidbody2D>();
+  body.bodyType = BodyType::Dynamic;
+  if (read_.body) {
+    body.mass = read_.body->massPerArea * geometry::area(outline);
+    body.gravityScale = read_.body->gravityScale;
+    body.linearDrag = read_.body->linearDrag;
+    body.angularDrag = read_.body->angularDrag;
+    body.setVelocity(read_.body->velocity);
+  }
+  return piece;
+}
+
+}  // namespace sg

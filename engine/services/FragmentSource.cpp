@@ -1,0 +1,90 @@
+#include "engine/services/FragmentSource.h"
+
+#include <stdexcept>
+
+#include "engine/geometry/ConvexDecomposition.h"
+#include "engine/physics/ObjectPath.h"
+#include "engine/services/FragmentSpriteSize.h"
+#include "game/platform/drawing.h"
+#include "game/platform/physics.h"
+
+namespace sg {
+
+namespace {
+
+[[noreturn]] void refuse(const GameObject& source, const std::string& why) {
+  throw std::invalid_argument("cannot cut '" + objectPath(source) + "' into fragments: " + why);
+}
+
+geometry::Polygon outlineOf(const GameObject& source, const Collider2D*& collider) {
+  std::vector<Vec2> points;
+  if (auto polygon = source.getComponent<PolygonCollider2D>()) {
+    points = polygon->points;
+    collider = polygon.tryGet();
+  } else if (auto box = source.getComponent<BoxCollider2D>()) {
+    Vec2 h = box->size / 2;
+    points = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+    collider = box.tryGet();
+  } else {
+    refuse(source, "it has no PolygonCollider2D or BoxCollider2D");
+  }
+  geometry::Polygon outline;
+  for (Vec2 p : points) outline.push_back({p.x + collider->offset.x, p.y + collider->offset.y});
+  return outline;
+}
+
+Vec2 sizeOf(const std::string& sprite, const geometry::Polygon& outline) {
+  if (auto size = FragmentSpriteSize::of(sprite)) return *size;
+  // Without a readable picture file the texture is taken to span the outline.
+  geometry::Box box = geometry::boundingBox(outline);
+  return {box.max.x - box.min.x, box.max.y - box.min.y};
+}
+
+void readPicture(FragmentSource& read, const GameObject& source, const geometry::Polygon& outline) {
+  if (auto sprite = source.getComponent<SpriteRenderer>()) {
+    read.sprite = sprite->sprite;
+    read.uvMap = FragmentUvMap::ofSprite(sizeOf(sprite->sprite, outline), sprite->flipX, sprite->flipY);
+    read.color = sprite->color;
+    read.sortingLayerName = sprite->sortingLayerName;
+    read.sortingOrder = sprite->sortingOrder;
+    return;
+  }
+  auto mesh = source.getComponent<MeshRenderer>();
+  auto map = FragmentUvMap::ofMesh(mesh->vertices, mesh->uvs);
+  if (!map) refuse(source, "its MeshRenderer has no vertices and uvs spanning an area");
+  read.sprite = mesh->sprite;
+  read.uvMap = *map;
+  read.color = mesh->color;
+  read.sortingLayerName = mesh->sortingLayerName;
+  read.sortingOrder = mesh->sortingOrder;
+}
+
+}  // namespace
+
+FragmentSource FragmentSource::read(const GameObject& source, const std::optional<FragmentMaterial>& material) {
+  FragmentSource read;
+  const Collider2D* collider = nullptr;
+  geometry::Polygon outline = outlineOf(source, collider);
+  try {
+    read.outlineParts = geometry::convexDecomposition(outline);
+  } catch (const geometry::InvalidOutline& bad) {
+    refuse(source, bad.what());
+  }
+  read.area = geometry::area(outline);
+  read.friction = collider->friction;
+  read.bounciness = collider->bounciness;
+  if (source.getComponent<SpriteRenderer>() || source.getComponent<MeshRenderer>()) {
+    readPicture(read, source, outline);
+  } else if (material) {
+    read.uvMap = FragmentUvMap::ofSprite(sizeOf(material->sprite, outline), false, false);
+  } else {
+    refuse(source, "it has no SpriteRenderer or MeshRenderer");
+  }
+  if (material) read.sprite = material->sprite;
+  if (Ref<Rigidbody2D> body = source.getComponent<Rigidbody2D>()) {
+    read.body = Body{body->velocity(), body->mass / read.area, body->gravityScale, body->linearDrag, body->angularDrag};
+  }
+  return read;
+}
+
+}  // namespace sg
