@@ -3,9 +3,11 @@
 // Each iteration simulates the scene twice, once through the engine (objects,
 // components, Engine::runFrame at 0.02 s, one physics step a frame) and once
 // straight on a b2World built the same way, and times only the stepping. The
-// raw side does the same per-body work as the engine's behaviours, by hand.
-// The program ends with the ratio engine / raw of each benchmark (medians of
-// the iterations) and exits 1 when one is over the limit.
+// raw side does the same per-body work as the engine's behaviours, by hand,
+// and makes its bodies in the engine's order, so both simulate the very same
+// thing (the same_result counter checks it). The program ends with the ratio
+// engine / raw of each benchmark (the median of the iterations' ratios) and
+// exits 1 when one is over the limit.
 //
 //   level turn: a ground, three towers of 40 planks (2 × 0.24 m), six round
 //     bodies on them and a ball thrown in at 20 m/s; the engine loads it from a
@@ -50,8 +52,8 @@ struct BodySpec {
   bool round = false;
   Vec2 position;
   float degrees = 0;
-  Vec2 size;        // box
-  float radius = 0; // circle
+  Vec2 size;         // box
+  float radius = 0;  // circle
   float mass = 1;
   Vec2 velocity;
 };
@@ -104,9 +106,9 @@ SceneSpec levelTurn() {
     for (int cap = 0; cap < 4; ++cap) add(left + (cap + 0.5f) * kPostSpacing, base + 0.12f + kGap, 0);
     base += 0.24f + 2 * kGap;
     for (int bottle = 0; bottle < 2; ++bottle)
-      scene.bodies.push_back(
-          roundBody("bottle" + std::to_string(tower * 2 + bottle), {left + (bottle * 2 + 0.5f) * kPostSpacing, base + 0.4f + kGap},
-                    0.4f, 0.5f));  // on the middle of a cap
+      scene.bodies.push_back(roundBody("bottle" + std::to_string(tower * 2 + bottle),
+                                       {left + (bottle * 2 + 0.5f) * kPostSpacing, base + 0.4f + kGap}, 0.4f,
+                                       0.5f));  // on the middle of a cap
   }
   scene.bodies.push_back(roundBody("ball", {-6, 4}, 0.235f, 1));
   scene.bodies.back().velocity = {19.5f, 4};  // about 20 m/s, into the first tower
@@ -348,26 +350,38 @@ void compare(benchmark::State& state, const char* name, const SceneSpec& scene, 
   std::vector<double> engineTimes, rawTimes, ratios;
   double engineSum = 0, rawSum = 0;
   int moved = 0;
+  bool rawFirst = true;  // alternates, so that neither side always runs on a warmer machine
   for (auto _ : state) {
-    RawScene raw(scene);
-    rawTimes.push_back(secondsOf([&] {
-      for (int i = 0; i < kSteps; ++i) raw.runFrame();
-    }));
-    rawSum = raw.checksum();
-    moved = raw.movedFrom(scene);
-
-    std::unique_ptr<Engine> engine = physicsEngine();
-    if (folder) {
-      engine->setScenes(std::make_unique<SceneLibrary>(folder->root(), engine->registry()));
-      engine->loadSceneNow("bench");
+    auto runRaw = [&] {
+      RawScene raw(scene);
+      rawTimes.push_back(secondsOf([&] {
+        for (int i = 0; i < kSteps; ++i) raw.runFrame();
+      }));
+      rawSum = raw.checksum();
+      moved = raw.movedFrom(scene);
+    };
+    auto runEngine = [&] {
+      std::unique_ptr<Engine> engine = physicsEngine();
+      if (folder) {
+        engine->setScenes(std::make_unique<SceneLibrary>(folder->root(), engine->registry()));
+        engine->loadSceneNow("bench");
+      } else {
+        buildInCode(engine->world(), scene);
+      }
+      launch(engine->world(), scene);
+      engineTimes.push_back(secondsOf([&] {
+        for (int i = 0; i < kSteps; ++i) engine->runFrame(kStep);
+      }));
+      engineSum = engineChecksum(engine->world());
+    };
+    if (rawFirst) {
+      runRaw();
+      runEngine();
     } else {
-      buildInCode(engine->world(), scene);
+      runEngine();
+      runRaw();
     }
-    launch(engine->world(), scene);
-    engineTimes.push_back(secondsOf([&] {
-      for (int i = 0; i < kSteps; ++i) engine->runFrame(kStep);
-    }));
-    engineSum = engineChecksum(engine->world());
+    rawFirst = !rawFirst;
     ratios.push_back(engineTimes.back() / rawTimes.back());
     state.SetIterationTime(engineTimes.back());
   }
@@ -385,7 +399,11 @@ void levelTurn(benchmark::State& state) { compare(state, "level turn", levelTurn
 void pyramidSettling(benchmark::State& state) { compare(state, "pyramid", pyramid(), false); }
 
 BENCHMARK(levelTurn)->Name("PhysicsLevelTurn/500steps")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
-BENCHMARK(pyramidSettling)->Name("PhysicsPyramid210/500steps")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
+BENCHMARK(pyramidSettling)
+    ->Name("PhysicsPyramid210/500steps")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(21);
 
 }  // namespace
 }  // namespace sg

@@ -48,7 +48,8 @@ class SceneBackend {
   virtual ~SceneBackend() = default;
   /// The scene names in build order (index.json).
   virtual const std::vector<std::string>& sceneNames() const = 0;
-  /// Reads and checks scene `name` whole; only then clears the world (World::clearForLoad) and builds it.
+  /// Reads and checks scene `name` whole; only then replaces the world's objects (World::clearForLoad)
+  /// with the scene's.
   /// Throws SceneError on bad input, leaving the world unchanged.
   virtual void load(World& world, const std::string& name) = 0;
   /// A new instance of a resource template, or nullptr when there is none by that name.

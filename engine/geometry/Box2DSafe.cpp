@@ -18,9 +18,12 @@ bool allFinite(const Polygon& polygon) {
 }
 
 bool pointsWellSpaced(const Polygon& polygon) {
+    const double leastSquared = double(kMinVertexSpacing) * kMinVertexSpacing;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         for (std::size_t j = i + 1; j < polygon.size(); ++j) {
-            if (distance(polygon[i], polygon[j]) < kMinVertexSpacing) {
+            const double dx = double(polygon[i].x) - polygon[j].x;
+            const double dy = double(polygon[i].y) - polygon[j].y;
+            if (dx * dx + dy * dy < leastSquared) {
                 return false;
             }
         }
@@ -142,6 +145,9 @@ bool isBox2DSafe(const Polygon& polygon) {
 }
 
 std::optional<Polygon> cleanConvex(const Polygon& polygon, float weldDistance, float minArea) {
+    if (weldDistance <= kMinVertexSpacing && meetsShapeLimits(polygon)) {
+        return area(polygon) >= minArea ? std::optional<Polygon>(polygon) : std::nullopt;
+    }
     if (!allFinite(polygon)) {
         return std::nullopt;
     }
@@ -160,6 +166,9 @@ std::vector<Polygon> splitToBox2DPieces(const Polygon& convex, float minArea) {
     const std::optional<Polygon> cleaned = cleanConvex(convex, kMinVertexSpacing, minArea);
     if (!cleaned) {
         return {};
+    }
+    if (cleaned->size() <= kBox2DMaxVertices) {
+        return {std::move(*cleaned)};
     }
     std::vector<Polygon> halves;
     splitInHalves(*cleaned, halves);

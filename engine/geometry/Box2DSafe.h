@@ -33,7 +33,8 @@ bool isBox2DSafe(const Polygon& polygon);
 /// Tidies a convex outline of either winding for Box2D: welds points closer than `weldDistance`
 /// metres (never less than kMinVertexSpacing), drops collinear points, turns it counter-clockwise.
 /// Returns nullopt when the rest is not convex, thinner than kMinThickness or smaller than `minArea`
-/// m². The result may have more than 8 points; splitToBox2DPieces takes care of those.
+/// m². A polygon that already meets every limit comes back as it is. The result may have more
+/// than 8 points; splitToBox2DPieces takes care of those.
 std::optional<Polygon> cleanConvex(const Polygon& polygon, float weldDistance = kMinVertexSpacing,
                                    float minArea = kMinPieceArea);
 

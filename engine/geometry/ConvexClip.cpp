@@ -6,6 +6,7 @@ namespace {
 // Keeps the part of `subject` on the left of the line from a to b, in `kept`.
 void keepLeftOf(const Polygon& subject, Point a, Point b, Polygon& kept) {
     kept.clear();
+    kept.reserve(subject.size() + 1);
     for (std::size_t i = 0; i < subject.size(); ++i) {
         const Point p = subject[i];
         const Point q = subject[(i + 1) % subject.size()];
@@ -21,9 +22,23 @@ void keepLeftOf(const Polygon& subject, Point a, Point b, Polygon& kept) {
     }
 }
 
+bool insideConvex(const Polygon& subject, const Polygon& clip) {
+    for (std::size_t i = 0; i < clip.size(); ++i) {
+        for (const Point& p : subject) {
+            if (cross(clip[i], clip[(i + 1) % clip.size()], p) < 0.0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Polygon clipToConvex(const Polygon& subject, const Polygon& clip) {
+    if (insideConvex(subject, clip)) {
+        return subject; // most cells of a cut lie wholly inside their part
+    }
     Polygon result = subject;
     Polygon kept;
     for (std::size_t i = 0; i < clip.size() && !result.empty(); ++i) {

@@ -8,6 +8,7 @@
 #include <boost/geometry/geometries/ring.hpp>
 
 #include <cmath>
+#include <iterator>
 
 BOOST_GEOMETRY_REGISTER_POINT_2D(sg::geometry::Point, float, boost::geometry::cs::cartesian, x, y)
 
@@ -45,7 +46,7 @@ bool PieceCollector::add(const Polygon& rawPiece) {
     }
     const double lost = std::abs(area(rawPiece) - totalArea(safe));
     droppedArea_ += lost;
-    pieces_.insert(pieces_.end(), safe.begin(), safe.end());
+    pieces_.insert(pieces_.end(), std::make_move_iterator(safe.begin()), std::make_move_iterator(safe.end()));
     return lost <= kMergeSlack * area(rawPiece);
 }
 

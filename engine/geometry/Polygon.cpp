@@ -5,20 +5,6 @@
 
 namespace sg::geometry {
 
-double cross(Point o, Point a, Point b) {
-    const double ax = double(a.x) - o.x;
-    const double ay = double(a.y) - o.y;
-    const double bx = double(b.x) - o.x;
-    const double by = double(b.y) - o.y;
-    return ax * by - ay * bx;
-}
-
-double distance(Point a, Point b) {
-    const double dx = double(a.x) - b.x;
-    const double dy = double(a.y) - b.y;
-    return std::sqrt(dx * dx + dy * dy); // std::hypot's overflow care costs much and buys nothing here
-}
-
 double signedArea(const Polygon& polygon) {
     double twiceArea = 0.0;
     for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {

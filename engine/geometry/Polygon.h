@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 namespace sg::geometry {
@@ -23,10 +24,16 @@ struct Box {
 
 /// Twice the signed area of triangle (o, a, b) in m², positive when it turns left; computed in
 /// double so that the predicates built on it hold for float input.
-double cross(Point o, Point a, Point b);
+inline double cross(Point o, Point a, Point b) {
+    return (double(a.x) - o.x) * (double(b.y) - o.y) - (double(a.y) - o.y) * (double(b.x) - o.x);
+}
 
 /// Distance between two points in metres.
-double distance(Point a, Point b);
+inline double distance(Point a, Point b) {
+    const double dx = double(a.x) - b.x;
+    const double dy = double(a.y) - b.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 /// Signed area in m², positive for a counter-clockwise outline.
 double signedArea(const Polygon& polygon);

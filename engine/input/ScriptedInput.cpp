@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
-#include "engine/input/ObjectByPath.h"
+#include "engine/core/ObjectPath.h"
 #include "game/platform/drawing.h"
 #include "game/platform/log.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/physics/NumberText.h"
-#include "engine/physics/ObjectPath.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/physics/SameBits.h"
 #include "game/platform/log.h"
 
@@ -17,14 +17,19 @@ constexpr float kSmallestMass = 0.0001f;  // kilograms, stands in for a mass tha
 
 b2BodyType box2dType(BodyType type) {
   switch (type) {
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Static: return b2_staticBody;
-    case BodyType::Dynamic: break;
+    case BodyType::Kinematic:
+      return b2_kinematicBody;
+    case BodyType::Static:
+      return b2_staticBody;
+    case BodyType::Dynamic:
+      break;
   }
   return b2_dynamicBody;
 }
 
-std::string where(const Rigidbody2D& rigidbody) { return "Rigidbody2D on '" + objectPath(rigidbody.gameObject()) + "'"; }
+std::string where(const Rigidbody2D& rigidbody) {
+  return "Rigidbody2D on '" + objectPath(rigidbody.gameObject()) + "'";
+}
 }  // namespace
 
 BodyLink::Settings BodyLink::Settings::of(const Rigidbody2D& r) {
@@ -113,7 +118,8 @@ void BodyLink::pushPlacement() {
   Vec2 position = object.position().xy();
   float angle = object.rotation() * kRadiansPerDegree;
   if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(angle)) {
-    Log::write(where(rigidbody_) + ": the object's position or rotation is not a finite number; the body stays where it was");
+    Log::write(where(rigidbody_) +
+               ": the object's position or rotation is not a finite number; the body stays where it was");
     return;
   }
   body_->SetTransform({position.x, position.y}, angle);
@@ -123,7 +129,8 @@ void BodyLink::pushPlacement() {
 }
 
 bool BodyLink::movedSinceCopy() const {
-  return body_->GetType() != b2_staticBody && (body_->GetPosition() != copiedPosition_ || body_->GetAngle() != copiedAngle_);
+  return body_->GetType() != b2_staticBody &&
+         (body_->GetPosition() != copiedPosition_ || body_->GetAngle() != copiedAngle_);
 }
 
 void BodyLink::markCopied(std::uint64_t placementVersion) {

@@ -15,25 +15,37 @@ ColliderKind ColliderSettings::kindOf(const Collider2D& collider) {
 bool ColliderSettings::sameOutline(const Collider2D& collider) const {
   if (!sameBits(collider.offset, offset)) return false;
   switch (kind) {
-    case ColliderKind::Circle: return sameBits(static_cast<const CircleCollider2D&>(collider).radius, radius);
-    case ColliderKind::Box: return sameBits(static_cast<const BoxCollider2D&>(collider).size, size);
-    case ColliderKind::Polygon: return sameBits(static_cast<const PolygonCollider2D&>(collider).points, points);
-    case ColliderKind::Unknown: return true;
+    case ColliderKind::Circle:
+      return sameBits(static_cast<const CircleCollider2D&>(collider).radius, radius);
+    case ColliderKind::Box:
+      return sameBits(static_cast<const BoxCollider2D&>(collider).size, size);
+    case ColliderKind::Polygon:
+      return sameBits(static_cast<const PolygonCollider2D&>(collider).points, points);
+    case ColliderKind::Unknown:
+      return true;
   }
   return true;
 }
 
 bool ColliderSettings::sameMaterial(const Collider2D& collider) const {
-  return collider.isTrigger == isTrigger && sameBits(collider.friction, friction) && sameBits(collider.bounciness, bounciness);
+  return collider.isTrigger == isTrigger && sameBits(collider.friction, friction) &&
+         sameBits(collider.bounciness, bounciness);
 }
 
 void ColliderSettings::copyOutline(const Collider2D& collider) {
   offset = collider.offset;
   switch (kind) {
-    case ColliderKind::Circle: radius = static_cast<const CircleCollider2D&>(collider).radius; break;
-    case ColliderKind::Box: size = static_cast<const BoxCollider2D&>(collider).size; break;
-    case ColliderKind::Polygon: points = static_cast<const PolygonCollider2D&>(collider).points; break;
-    case ColliderKind::Unknown: break;
+    case ColliderKind::Circle:
+      radius = static_cast<const CircleCollider2D&>(collider).radius;
+      break;
+    case ColliderKind::Box:
+      size = static_cast<const BoxCollider2D&>(collider).size;
+      break;
+    case ColliderKind::Polygon:
+      points = static_cast<const PolygonCollider2D&>(collider).points;
+      break;
+    case ColliderKind::Unknown:
+      break;
   }
 }
 

@@ -18,22 +18,26 @@ std::vector<geometry::Polygon> convexPieces(const geometry::Polygon& outline) {
   if (geometry::isBox2DSafe(outline)) return {outline};
   std::vector<geometry::Polygon> pieces = geometry::convexDecomposition(outline);
   for (const auto& piece : pieces)
-    if (!geometry::isBox2DSafe(piece)) throw std::invalid_argument("the outline splits into a piece too small or thin for physics");
+    if (!geometry::isBox2DSafe(piece))
+      throw std::invalid_argument("the outline splits into a piece too small or thin for physics");
   return pieces;
 }
 }  // namespace
 
 ColliderShape ColliderShape::build(const ColliderSettings& settings, const PlacementInBody& placement) {
   switch (settings.kind) {
-    case ColliderKind::Circle: return circle(settings, placement);
-    case ColliderKind::Box: return box(settings, placement);
+    case ColliderKind::Circle:
+      return circle(settings, placement);
+    case ColliderKind::Box:
+      return box(settings, placement);
     case ColliderKind::Polygon: {
       std::vector<Vec2> points;
       points.reserve(settings.points.size());
       for (Vec2 p : settings.points) points.push_back(settings.offset + p);
       return outline(points, placement);
     }
-    case ColliderKind::Unknown: break;
+    case ColliderKind::Unknown:
+      break;
   }
   throw std::invalid_argument("not a circle, box or polygon collider");
 }
@@ -57,7 +61,10 @@ ColliderShape ColliderShape::box(const ColliderSettings& settings, const Placeme
     throw std::invalid_argument("size must be above 0 on both axes, got " + numberText(settings.size.x) + " x " +
                                 numberText(settings.size.y));
   Vec2 o = settings.offset;
-  return outline({{o.x - half.x, o.y - half.y}, {o.x + half.x, o.y - half.y}, {o.x + half.x, o.y + half.y}, {o.x - half.x, o.y + half.y}},
+  return outline({{o.x - half.x, o.y - half.y},
+                  {o.x + half.x, o.y - half.y},
+                  {o.x + half.x, o.y + half.y},
+                  {o.x - half.x, o.y + half.y}},
                  placement);
 }
 

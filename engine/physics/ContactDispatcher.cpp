@@ -18,7 +18,8 @@ ContactDispatcher::ContactDispatcher(const std::vector<ContactRecord>& records) 
     b2Vec2 velocities[2] = {r.velocityA, r.velocityB};
     for (int i = 0; i < 2; ++i) {
       Collider2D& collider = links[i]->collider();
-      report.sides[i] = {collider.self<Collider2D>(), links[i]->involvedObject().self(), collider.object(), vec(velocities[i])};
+      report.sides[i] = {collider.self<Collider2D>(), links[i]->involvedObject().self(), collider.object(),
+                         vec(velocities[i])};
     }
   }
 }

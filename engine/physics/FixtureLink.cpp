@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/physics/ColliderShape.h"
-#include "engine/physics/ObjectPath.h"
+#include "engine/core/ObjectPath.h"
 #include "game/platform/log.h"
 
 namespace sg {

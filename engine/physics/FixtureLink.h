@@ -60,7 +60,7 @@ struct FixtureLink {
   PlacementInBody placement_;
   std::uint64_t seenVersion_ = 0;
   bool needsBuild_ = true;
-  b2Body* ground_ = nullptr;   // own static body while there is no carrier
+  b2Body* ground_ = nullptr;            // own static body while there is no carrier
   b2Body* fixtureBody_ = nullptr;       // the body the fixtures are on
   BodyLink* fixtureCarrier_ = nullptr;  // its link, when that is a carrier
   std::vector<b2Fixture*> fixtures_;

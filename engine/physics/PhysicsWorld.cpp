@@ -78,7 +78,8 @@ void PhysicsWorld::copyBodiesToObjects() {
     if (!link->movedSinceCopy()) continue;
     const b2Body& body = link->body();
     GameObject& object = link->rigidbody().gameObject();
-    object.setWorldPlacementFromPhysics({body.GetPosition().x, body.GetPosition().y}, body.GetAngle() * kDegreesPerRadian);
+    object.setWorldPlacementFromPhysics({body.GetPosition().x, body.GetPosition().y},
+                                        body.GetAngle() * kDegreesPerRadian);
     link->markCopied(object.placementVersion());
   }
 }
@@ -130,8 +131,9 @@ void PhysicsWorld::setGravity(Vec2 gravity) {
 
 std::vector<Ref<Collider2D>> PhysicsWorld::overlapCircleAll(Vec2 centre, float radius) {
   if (!(radius >= 0) || !std::isfinite(radius) || !std::isfinite(centre.x) || !std::isfinite(centre.y))
-    throw std::invalid_argument("Physics2D::overlapCircleAll: needs a finite centre and a radius of 0 or more, got radius " +
-                                numberText(radius));
+    throw std::invalid_argument(
+        "Physics2D::overlapCircleAll: needs a finite centre and a radius of 0 or more, got radius " +
+        numberText(radius));
   synchronize();
   std::vector<Ref<Collider2D>> found;
   ++queryMark_;

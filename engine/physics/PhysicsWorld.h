@@ -69,7 +69,7 @@ class PhysicsWorld : public PhysicsBackend {
 
   ContactRecorder recorder_;
   b2World world_;
-  std::vector<std::unique_ptr<BodyLink>> bodies_;       // attach order
+  std::vector<std::unique_ptr<BodyLink>> bodies_;        // attach order
   std::vector<std::unique_ptr<FixtureLink>> colliders_;  // attach order
   bool membershipChanged_ = false;  // a Rigidbody2D joined or left: colliders find their carrier again
   std::uint32_t queryMark_ = 0;

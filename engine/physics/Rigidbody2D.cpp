@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/physics/ObjectPath.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace sg {

@@ -7,6 +7,9 @@
 namespace sg {
 
 namespace {
+/// Turns smaller than this are rounding noise of an upright placement.
+constexpr float kUprightDegrees = 1e-3f;
+
 Vec2 sizeOf(const Affine2D& map, Vec2 min, Vec2 max) {
   return {(max.x - min.x) * map.xAxis.magnitude(), (max.y - min.y) * map.yAxis.magnitude()};
 }
@@ -40,18 +43,25 @@ void Painter::texture(SDL_Texture* texture, const Placement& placement, Color ti
   SDL_SetTextureAlphaMod(texture, c.a);
   SDL_FRect rect{placement.center.x - placement.size.x / 2, placement.center.y - placement.size.y / 2,
                  placement.size.x, placement.size.y};
-  // Upright pictures snap to whole pixels edge by edge, so pictures laid side by side (ground
-  // tiles) meet without a seam wherever they fall.
-  if (std::abs(placement.clockwiseDegrees) < 1e-3f) {
-    float right = std::round(rect.x + rect.w), bottom = std::round(rect.y + rect.h);
-    rect.x = std::round(rect.x);
-    rect.y = std::round(rect.y);
-    rect.w = right - rect.x;
-    rect.h = bottom - rect.y;
-  }
   int flip = (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(target_, texture, nullptr, &rect, placement.clockwiseDegrees, nullptr,
-                    static_cast<SDL_RendererFlip>(flip));
+  if (std::abs(placement.clockwiseDegrees) >= kUprightDegrees) {
+    SDL_RenderCopyExF(target_, texture, nullptr, &rect, placement.clockwiseDegrees, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  // Upright pictures snap to whole pixels edge by edge, so pictures laid side by side (ground
+  // tiles) meet without a seam; and they take SDL's plain copy, which the software renderer does
+  // much faster than a turned one.
+  float right = std::round(rect.x + rect.w), bottom = std::round(rect.y + rect.h);
+  rect.x = std::round(rect.x);
+  rect.y = std::round(rect.y);
+  rect.w = right - rect.x;
+  rect.h = bottom - rect.y;
+  if (flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(target_, texture, nullptr, &rect);
+  } else {
+    SDL_RenderCopyExF(target_, texture, nullptr, &rect, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
 }
 
 void Painter::triangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/physics/ObjectPath.h"
+#include "engine/core/ObjectPath.h"
 
 namespace sg {
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/physics/ObjectPath.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/scene/JsonFieldWriter.h"
 #include "game/platform/physics.h"
 

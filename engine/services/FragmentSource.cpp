@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/geometry/ConvexDecomposition.h"
-#include "engine/physics/ObjectPath.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/services/FragmentSpriteSize.h"
 #include "game/platform/drawing.h"
 #include "game/platform/physics.h"

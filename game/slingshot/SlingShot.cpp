@@ -27,6 +27,7 @@ void SlingShot::start() {
   Vec3 right = RightSlingshotOrigin->position();
   SlingshotLineRenderer1->setPosition(0, left);
   SlingshotLineRenderer2->setPosition(0, right);
+  DisplayStaringSlingshotLineRenderers();  // at rest until the first bird arrives
   SlingshotMiddleVector = Vec3((left.x + right.x) * 0.5f, (left.y + right.y) * 0.5f, 0);
 }
 

@@ -71,8 +71,12 @@ TEST_F(BodyMotionTest, RotationSetByCodeTurnsTheBody) {
 TEST_F(BodyMotionTest, AddForceActsForOneStepOnlyAndTheCollidersAddUpToTheMass) {
   // Δv = F / m × step, whatever the colliders' areas.
   const std::vector<std::pair<const char*, std::function<void(GameObject&)>>> layouts = {
-      {"one box", [&](GameObject& o) { box(o, {1, 1}); }},
-      {"a box and a circle", [&](GameObject& o) {
+      {"one box",
+       [&](GameObject& o) {
+         box(o, {1, 1});
+       }},
+      {"a box and a circle",
+       [&](GameObject& o) {
          box(o, {3, 1});
          circle(o, 0.2f);
        }},

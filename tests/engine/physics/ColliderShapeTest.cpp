@@ -90,21 +90,26 @@ TEST_P(BadColliderTest, BadOutlineGetsOneClearErrorAndNoFixture) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outlines, BadColliderTest,
-    ::testing::Values(
-        BadColliderCase{"ZeroRadius", [](PhysicsFixture& f, GameObject& o) { f.circle(o, 0); },
-                        "CircleCollider2D on 'level/brick': radius times scale must be above 0"},
-        BadColliderCase{"NaNRadius", [](PhysicsFixture& f, GameObject& o) { f.circle(o, std::nanf("")); },
-                        "CircleCollider2D on 'level/brick': radius times scale must be above 0"},
-        BadColliderCase{"FlatBox", [](PhysicsFixture& f, GameObject& o) { f.box(o, {1, 0}); },
-                        "BoxCollider2D on 'level/brick': size must be above 0 on both axes"},
-        BadColliderCase{"ScaledToNothing",
-                        [](PhysicsFixture& f, GameObject& o) {
-                          f.box(o, {1, 1});
-                          o.setLocalScale({1, 0.001f, 1});
-                        },
-                        "BoxCollider2D on 'level/brick'"},
-        BadColliderCase{"TwoPoints", [](PhysicsFixture& f, GameObject& o) { f.polygon(o, {{0, 0}, {1, 0}}); },
-                        "PolygonCollider2D on 'level/brick'"}),
+    ::testing::Values(BadColliderCase{"ZeroRadius", [](PhysicsFixture& f, GameObject& o) { f.circle(o, 0); },
+                                      "CircleCollider2D on 'level/brick': radius times scale must be above 0"},
+                      BadColliderCase{"NaNRadius", [](PhysicsFixture& f, GameObject& o) { f.circle(o, std::nanf("")); },
+                                      "CircleCollider2D on 'level/brick': radius times scale must be above 0"},
+                      BadColliderCase{"FlatBox",
+                                      [](PhysicsFixture& f, GameObject& o) {
+                                        f.box(o, {1, 0});
+                                      },
+                                      "BoxCollider2D on 'level/brick': size must be above 0 on both axes"},
+                      BadColliderCase{"ScaledToNothing",
+                                      [](PhysicsFixture& f, GameObject& o) {
+                                        f.box(o, {1, 1});
+                                        o.setLocalScale({1, 0.001f, 1});
+                                      },
+                                      "BoxCollider2D on 'level/brick'"},
+                      BadColliderCase{"TwoPoints",
+                                      [](PhysicsFixture& f, GameObject& o) {
+                                        f.polygon(o, {{0, 0}, {1, 0}});
+                                      },
+                                      "PolygonCollider2D on 'level/brick'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

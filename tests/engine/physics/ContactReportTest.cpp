@@ -83,7 +83,8 @@ TEST_P(TriggerEntryTest, EntryReachesBothWithTheEnteringCollidersObject) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Colliders, TriggerEntryTest,
-                         ::testing::Values(TriggerCase{"ColliderOnTheBody", false}, TriggerCase{"ColliderOnAChild", true}),
+                         ::testing::Values(TriggerCase{"ColliderOnTheBody", false},
+                                           TriggerCase{"ColliderOnAChild", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContactReportTest, BoxLandingAcrossPiecesOfAConcaveColliderBeginsOneContact) {

@@ -11,7 +11,8 @@ class OverlapQueryTest : public PhysicsFixture {
  protected:
   std::vector<std::string> namesFound(Vec2 centre, float radius) {
     std::vector<std::string> names;
-    for (const Ref<Collider2D>& c : Physics2D::overlapCircleAll(centre, radius)) names.push_back(c->gameObject().name());
+    for (const Ref<Collider2D>& c : Physics2D::overlapCircleAll(centre, radius))
+      names.push_back(c->gameObject().name());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -22,8 +23,8 @@ TEST_F(OverlapQueryTest, FindsEveryColliderReachingIntoTheCircleAndNothingElse) 
   circle(object("inside", {1, 0}), 0.5f);
   body(object("insideBody", {-1, 0}));
   circle(*Scene::find("insideBody"), 0.3f);
-  box(object("reachingIn", {2.9f, 0}), {2, 0.2f});        // centre outside, left end at 1.9
-  circle(object("cornerOfTheBox", {1.8f, 1.8f}), 0.3f);   // bounding boxes meet, shapes do not
+  box(object("reachingIn", {2.9f, 0}), {2, 0.2f});       // centre outside, left end at 1.9
+  circle(object("cornerOfTheBox", {1.8f, 1.8f}), 0.3f);  // bounding boxes meet, shapes do not
   box(object("far", {6, 0}), {1, 1});
   box(object("trigger", {0, -1.5f}), {1, 1}).isTrigger = true;
   EXPECT_EQ(namesFound({0, 0}, 2), (std::vector<std::string>{"inside", "insideBody", "reachingIn", "trigger"}))
@@ -75,7 +76,8 @@ TEST_F(OverlapQueryTest, NegativeRadiusIsAClearError) {
         try {
           Physics2D::overlapCircleAll({0, 0}, -1);
         } catch (const std::invalid_argument& e) {
-          EXPECT_STREQ(e.what(), "Physics2D::overlapCircleAll: needs a finite centre and a radius of 0 or more, got radius -1");
+          EXPECT_STREQ(e.what(),
+                       "Physics2D::overlapCircleAll: needs a finite centre and a radius of 0 or more, got radius -1");
           throw;
         }
       },

@@ -22,7 +22,7 @@ TEST_F(PhysicsComponentsTest, EveryTypeIsMadeByNameWithItsSceneFields) {
     return names;
   };
   EXPECT_EQ(fieldNames("Rigidbody2D"), (std::vector<std::string>{"bodyType", "mass", "gravityScale", "linearDrag",
-                                                                  "angularDrag", "fixedRotation"}));
+                                                                 "angularDrag", "fixedRotation"}));
   EXPECT_EQ(fieldNames("CircleCollider2D"), with("radius"));
   EXPECT_EQ(fieldNames("BoxCollider2D"), with("size"));
   EXPECT_EQ(fieldNames("PolygonCollider2D"), with("points"));

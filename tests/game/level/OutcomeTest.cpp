@@ -1,5 +1,8 @@
 // Win and loss by counting what is left, and the operations that leave a level.
 
+#include <algorithm>
+
+#include "game/platform/log.h"
 #include "tests/game/support/GameFixture.h"
 
 namespace sg {
@@ -72,12 +75,14 @@ TEST_F(OutcomeTest, ARewardSkipsTheLevelOnceWritingTheClearedKeysButNoStar) {
   EXPECT_FALSE(Prefs::hasKey("Level6Cleared"));
 }
 
-TEST_F(OutcomeTest, SkippingTheLastForestLevelOpensTheDesertWorld) {
-  load("30", contentWithLevels({30, 31}));
+TEST_F(OutcomeTest, SkippingTheLastForestLevelOpensTheDesertWorldAndAsksForTheNextSceneOnce) {
+  load("30", contentWithLevels({30}));  // no scene 31 yet: the request is logged and the level stays
   frames(1);
+  std::size_t logStart = Log::lines().size();
   level().AdRewarded = true;
-  frames(1);
-  EXPECT_EQ(engine->activeSceneName(), "31");
+  frames(3);
+  std::vector<std::string> log(Log::lines().begin() + static_cast<long>(logStart), Log::lines().end());
+  EXPECT_EQ(std::count(log.begin(), log.end(), "no scene at index 31"), 1);
   EXPECT_EQ(Prefs::getInt("Level30Cleared"), 1);
   EXPECT_EQ(Prefs::getInt("summerPanel"), 1);
   EXPECT_FALSE(Prefs::hasKey("Level31Cleared"));

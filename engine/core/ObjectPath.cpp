@@ -1,4 +1,4 @@
-#include "engine/input/ObjectByPath.h"
+#include "engine/core/ObjectPath.h"
 
 namespace sg {
 
@@ -15,6 +15,11 @@ GameObject* rootNamed(const World& world, std::string_view name) {
   return nullptr;
 }
 }  // namespace
+
+std::string objectPath(const GameObject& object) {
+  Ref<GameObject> parent = object.parent();
+  return parent ? objectPath(*parent) + "/" + object.name() : object.name();
+}
 
 GameObject* findObjectByPath(const World& world, std::string_view path) {
   std::size_t slash = path.find('/');

@@ -1,0 +1,460 @@
+// Frames per second of a level-sized scene drawn at 1280x720 through the engine's Renderer, against
+// plain SDL2 code drawing the same textures at the same places, in the same run and interleaved
+// frame by frame. The scene: 200 sprites (backdrop, ground, bricks, bottles, balls), 40 textured
+// fragment meshes, 3 line renderers, a trail behind a moving ball and a UI canvas with images and
+// text. Two benchmarks, one per SDL renderer:
+//   - Default: SDL's default renderer on a window (OpenGL on Mesa's software rasteriser under
+//     `xvfb-run -a`); skipped when there is no display.
+//   - Software: SDL's software renderer on the same kind of window, or offscreen without a display.
+// Counters: engine_fps, plain_fps, fps_ratio (engine / plain; the target is at least 0.9) and
+// ratio_to_limit (0.9 / fps_ratio: below 1 is within the target).
+//   xvfb-run -a build/render_bench
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr float kCameraSize = 5;
+constexpr float kPixelsPerMetre = kHeight / (2 * kCameraSize);
+constexpr float kSpritePixelsPerMetre = 100;
+constexpr double kTargetRatio = 0.9;
+constexpr float kFrameTime = 1.0f / 60;
+constexpr const char* kFont = "fonts/DejaVuSans-Bold";
+
+// ---- The scene, described once for both sides ------------------------------------------------
+
+struct SpriteSpec {
+  std::string sprite;
+  sg::Vec2 position;
+  float rotation;
+  float scale;
+  std::string layer;
+  int order;
+};
+struct MeshSpec {
+  std::string sprite;
+  sg::Vec2 position;
+  float rotation;
+  std::vector<sg::Vec2> vertices, uvs;  // a fragment of a 0.5 m block
+};
+struct LineSpec {
+  std::vector<sg::Vec2> points;
+  float width;
+  sg::Color color;
+};
+struct UiSpec {
+  std::string sprite;  // empty for a text
+  std::string text;
+  sg::Vec2 center;     // canvas pixels, bottom-left origin
+  sg::Vec2 size;
+  int fontSize;
+};
+
+struct SceneSpec {
+  std::vector<SpriteSpec> sprites;
+  std::vector<MeshSpec> meshes;
+  std::vector<LineSpec> lines;
+  std::vector<UiSpec> ui;
+};
+
+// A fixed pseudo-random sequence, so both sides and every run draw the same scene.
+class Sequence {
+ public:
+  float next(float min, float max) {
+    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    return min + (max - min) * static_cast<float>((state_ >> 40) & 0xFFFFFF) / 0xFFFFFF;
+  }
+
+ private:
+  std::uint64_t state_ = 42;
+};
+
+SceneSpec levelScene() {
+  SceneSpec scene;
+  Sequence random;
+  auto& s = scene.sprites;
+  s.push_back({"backdrop/forest_sky", {0, 1.5f}, 0, 1.4f, "Background", 0});
+  s.push_back({"backdrop/forest_far", {0, 0.6f}, 0, 1.1f, "Background", 1});
+  s.push_back({"backdrop/forest_near", {0, 0.4f}, 0, 1, "Background", 2});
+  for (int i = 0; i < 4; ++i) s.push_back({"ground/forest", {-7.68f + 5.12f * i, -4.5f}, 0, 1, "Default", 5});
+  s.push_back({"slingshot/back", {-6, -2.9f}, 0, 1, "Default", 1});
+  s.push_back({"slingshot/front", {-6, -2.9f}, 0, 1, "Foreground", 2});
+  const char* bricks[] = {"bricks/wood_plank", "bricks/wood_block", "bricks/stone_block", "bricks/ice_block",
+                          "bricks/stone_long", "bricks/wood_long",  "bricks/ice_plank",   "bricks/stone_plank"};
+  while (s.size() < 170) {
+    float upright = random.next(0, 1) < 0.7f ? 0 : random.next(-180, 180);
+    s.push_back({bricks[s.size() % 8], {random.next(-2, 8), random.next(-3.8f, 3)}, upright, 1, "Default", 3});
+  }
+  const char* bottles[] = {"bottles/green", "bottles/blue", "bottles/brown"};
+  while (s.size() < 190) s.push_back({bottles[s.size() % 3], {random.next(-1, 8), random.next(-3.5f, 3)}, 0, 1, "Default", 4});
+  while (s.size() < 200)
+    s.push_back({"balls/ball" + std::to_string(s.size() % 6), {random.next(-8, -4), random.next(-3.8f, 0)},
+                 random.next(0, 360), 1, "Foreground", 0});
+  for (int i = 0; i < 40; ++i) {
+    float a = random.next(0, 2 * std::numbers::pi_v<float>);
+    std::vector<sg::Vec2> vertices{{0, 0}, {0.25f * std::cos(a), 0.25f * std::sin(a)},
+                                   {0.25f * std::cos(a + 1.2f), 0.25f * std::sin(a + 1.2f)}};
+    std::vector<sg::Vec2> uvs;
+    for (sg::Vec2 v : vertices) uvs.push_back({v.x / 0.5f + 0.5f, 0.5f - v.y / 0.5f});
+    scene.meshes.push_back({"bricks/wood_block", {random.next(-3, 8), random.next(-3.8f, 2)}, random.next(0, 360),
+                            vertices, uvs});
+  }
+  scene.lines.push_back({{{-5.8f, -2.1f}, {-6.55f, -2.25f}}, 0.1f, {0.23f, 0.16f, 0.1f, 1}});
+  scene.lines.push_back({{{-6.18f, -2.1f}, {-6.65f, -2.3f}}, 0.1f, {0.29f, 0.2f, 0.13f, 1}});
+  std::vector<sg::Vec2> arc;
+  for (int i = 0; i < 20; ++i) arc.push_back({-6.45f + i * 0.5f, -2.2f + 0.72f * i - 0.047f * i * i});
+  scene.lines.push_back({arc, 0.05f, {1, 1, 1, 0.65f}});
+  scene.ui = {{"ui/title_banner", "", {640, 648}, {520, 119}, 0},  {"", "Level 12", {640, 658}, {440, 80}, 54},
+              {"ui/button_round", "", {72, 648}, {96, 96}, 0},    {"ui/pause", "", {72, 648}, {60, 60}, 0},
+              {"ui/button_round", "", {1208, 648}, {96, 96}, 0},  {"ui/retry", "", {1208, 648}, {60, 60}, 0},
+              {"ui/panel_small", "", {1096, 480}, {320, 192}, 0}, {"", "Score 12 400", {1096, 534}, {272, 40}, 29},
+              {"ui/star_full", "", {1012, 460}, {77, 77}, 0},     {"ui/star_full", "", {1096, 470}, {77, 77}, 0},
+              {"ui/star_empty", "", {1180, 460}, {77, 77}, 0}};
+  return scene;
+}
+
+/// Where the trail's ball is at frame `frame`: a loop through the middle of the level.
+sg::Vec2 ballAt(long frame) {
+  float t = frame * kFrameTime * 2;
+  return {3 * std::cos(t), 1 + 2 * std::sin(t)};
+}
+constexpr float kTrailTime = 0.5f;
+constexpr float kTrailWidth = 0.36f;
+
+// ---- The engine's side ---------------------------------------------------------------------
+
+// Meshes, lines and the trail draw above every sprite of the Default layer, as on the plain side.
+constexpr int kAboveSprites = 6;
+
+template <class T>
+T& add(sg::GameObject& object) {
+  return *object.addComponent<T>().tryGet();
+}
+
+void buildEngineScene(sg::Engine& engine, const SceneSpec& spec) {
+  sg::World& world = engine.world();
+  world.create("Main Camera").addComponent<sg::Camera>()->orthographicSize = kCameraSize;
+  for (const SpriteSpec& s : spec.sprites) {
+    sg::GameObject& o = world.create(s.sprite);
+    o.setPosition(s.position);
+    o.setRotation(s.rotation);
+    o.setLocalScale({s.scale, s.scale, 1});
+    auto& r = add<sg::SpriteRenderer>(o);
+    r.sprite = s.sprite;
+    r.sortingLayerName = s.layer;
+    r.sortingOrder = s.order;
+  }
+  for (const MeshSpec& m : spec.meshes) {
+    sg::GameObject& o = world.create("fragment");
+    o.setPosition(m.position);
+    o.setRotation(m.rotation);
+    auto& r = add<sg::MeshRenderer>(o);
+    r.sprite = m.sprite;
+    r.vertices = m.vertices;
+    r.uvs = m.uvs;
+    r.sortingOrder = kAboveSprites;
+  }
+  for (const LineSpec& l : spec.lines) {
+    auto& r = add<sg::LineRenderer>(world.create("line"));
+    for (sg::Vec2 p : l.points) r.positions.push_back(p);
+    r.width = l.width;
+    r.color = l.color;
+    r.sortingOrder = kAboveSprites;
+  }
+  sg::GameObject& ball = world.create("ball");
+  auto& trail = add<sg::TrailRenderer>(ball);
+  trail.time = kTrailTime;
+  trail.width = kTrailWidth;
+  trail.sortingOrder = kAboveSprites;
+  sg::GameObject& canvas = world.create("Canvas");
+  canvas.addComponent<sg::Canvas>();
+  for (const UiSpec& u : spec.ui) {
+    sg::GameObject& o = world.create(u.sprite.empty() ? "text" : "image");
+    o.setParent(canvas.self());
+    o.setLocalPosition(u.center);
+    auto& rect = add<sg::RectTransform>(o);
+    rect.anchor = {0, 0};
+    rect.size = u.size;
+    if (u.sprite.empty()) {
+      auto& text = add<sg::Text>(o);
+      text.text = u.text;
+      text.fontSize = u.fontSize;
+      text.outline = true;
+    } else {
+      add<sg::Image>(o).sprite = "sprites/" + u.sprite;
+    }
+  }
+}
+
+// ---- Plain SDL2: the same textures at the same places, placements worked out once -----------
+
+struct PlainSprite {
+  SDL_Texture* texture;
+  SDL_FRect rect;
+  double angle;
+};
+
+class PlainScene {
+ public:
+  PlainScene(SDL_Renderer* target, const SceneSpec& spec) : target_(target) {
+    if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
+    for (const SpriteSpec& s : spec.sprites) sprites_.push_back(worldSprite(s.sprite, s.position, s.rotation, s.scale));
+    sortByLayer(spec);
+    for (const MeshSpec& m : spec.meshes) addMesh(m);
+    for (const LineSpec& l : spec.lines) addLine(l);
+    for (const UiSpec& u : spec.ui) ui_.push_back(u.sprite.empty() ? textSprite(u) : uiSprite(u));
+  }
+  ~PlainScene() {
+    for (auto& [name, texture] : textures_) SDL_DestroyTexture(texture);
+    for (SDL_Texture* t : texts_) SDL_DestroyTexture(t);
+    TTF_Quit();
+  }
+
+  void drawFrame(long frame) {
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target_, 158, 214, 242, 255);
+    SDL_RenderClear(target_);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    for (const PlainSprite& s : back_) copy(s);
+    SDL_RenderGeometry(target_, textures_.at("bricks/wood_block"), meshVertices_.data(),
+                       static_cast<int>(meshVertices_.size()), meshIndices_.data(), static_cast<int>(meshIndices_.size()));
+    SDL_RenderGeometry(target_, nullptr, lineVertices_.data(), static_cast<int>(lineVertices_.size()),
+                       lineIndices_.data(), static_cast<int>(lineIndices_.size()));
+    layTrail(frame);
+    SDL_RenderGeometry(target_, nullptr, trailVertices_.data(), static_cast<int>(trailVertices_.size()),
+                       trailIndices_.data(), static_cast<int>(trailIndices_.size()));
+    for (const PlainSprite& s : front_) copy(s);
+    for (const PlainSprite& s : ui_) copy(s);
+    SDL_RenderPresent(target_);
+  }
+
+ private:
+  SDL_Texture* texture(const std::string& name) {
+    auto it = textures_.find(name);
+    if (it != textures_.end()) return it->second;
+    std::string file = std::string(SLINGSHOT_CONTENT_DIR) + "/sprites/" + name + ".svg";
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    if (!surface) throw std::runtime_error(file + ": " + IMG_GetError());
+    SDL_Texture* t = SDL_CreateTextureFromSurface(target_, surface);
+    SDL_FreeSurface(surface);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return textures_[name] = t;
+  }
+  static SDL_FPoint toDrawing(sg::Vec2 world) {
+    return {kWidth / 2.0f + world.x * kPixelsPerMetre, kHeight / 2.0f - world.y * kPixelsPerMetre};
+  }
+  PlainSprite worldSprite(const std::string& name, sg::Vec2 position, float rotation, float scale) {
+    SDL_Texture* t = texture(name);
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    float pw = w / kSpritePixelsPerMetre * scale * kPixelsPerMetre, ph = h / kSpritePixelsPerMetre * scale * kPixelsPerMetre;
+    SDL_FPoint c = toDrawing(position);
+    return {t, {c.x - pw / 2, c.y - ph / 2, pw, ph}, -rotation};
+  }
+  PlainSprite uiSprite(const UiSpec& u) {
+    return {texture(u.sprite), {u.center.x - u.size.x / 2, kHeight - u.center.y - u.size.y / 2, u.size.x, u.size.y}, 0};
+  }
+  PlainSprite textSprite(const UiSpec& u) {
+    std::string file = std::string(SLINGSHOT_CONTENT_DIR) + "/" + kFont + ".ttf";
+    TTF_Font* font = TTF_OpenFont(file.c_str(), u.fontSize);
+    if (!font) throw std::runtime_error(file + ": " + TTF_GetError());
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, u.text.c_str(), {255, 255, 255, 255}, static_cast<Uint32>(u.size.x));
+    SDL_Texture* t = SDL_CreateTextureFromSurface(target_, surface);
+    float w = static_cast<float>(surface->w), h = static_cast<float>(surface->h);
+    SDL_FreeSurface(surface);
+    TTF_SetFontOutline(font, u.fontSize / 14 + 1);
+    surface = TTF_RenderUTF8_Blended_Wrapped(font, u.text.c_str(), {20, 20, 30, 255}, static_cast<Uint32>(u.size.x));
+    SDL_Texture* outline = SDL_CreateTextureFromSurface(target_, surface);
+    SDL_FreeSurface(surface);
+    TTF_CloseFont(font);
+    texts_.push_back(outline);
+    texts_.push_back(t);
+    float o = static_cast<float>(u.fontSize / 14 + 1);
+    ui_.push_back({outline, {u.center.x - w / 2 - o, kHeight - u.center.y - h / 2 - o, w + 2 * o, h + 2 * o}, 0});
+    return {t, {u.center.x - w / 2, kHeight - u.center.y - h / 2, w, h}, 0};
+  }
+  void sortByLayer(const SceneSpec& spec) {
+    // Background, then Default by order, then Foreground; the meshes, lines and trail come between.
+    for (const char* layer : {"Background", "Default"})
+      for (int order = 0; order < kAboveSprites; ++order)
+        for (std::size_t i = 0; i < spec.sprites.size(); ++i)
+          if (spec.sprites[i].layer == layer && spec.sprites[i].order == order) back_.push_back(sprites_[i]);
+    for (int order = 0; order < kAboveSprites; ++order)
+      for (std::size_t i = 0; i < spec.sprites.size(); ++i)
+        if (spec.sprites[i].layer == "Foreground" && spec.sprites[i].order == order) front_.push_back(sprites_[i]);
+  }
+  void addMesh(const MeshSpec& m) {
+    float r = m.rotation * std::numbers::pi_v<float> / 180, c = std::cos(r), s = std::sin(r);
+    int base = static_cast<int>(meshVertices_.size());
+    for (std::size_t i = 0; i < m.vertices.size(); ++i) {
+      sg::Vec2 v = m.vertices[i];
+      SDL_FPoint p = toDrawing(m.position + sg::Vec2{c * v.x - s * v.y, s * v.x + c * v.y});
+      meshVertices_.push_back({p, {255, 255, 255, 255}, {m.uvs[i].x, m.uvs[i].y}});
+    }
+    for (int i = 1; i + 1 < static_cast<int>(m.vertices.size()); ++i)
+      meshIndices_.insert(meshIndices_.end(), {base, base + i, base + i + 1});
+  }
+  static void addStrip(const std::vector<SDL_FPoint>& points, const std::vector<float>& halfWidths,
+                       const std::vector<SDL_Color>& colors, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+      float dx = points[i + 1].x - points[i].x, dy = points[i + 1].y - points[i].y, l = std::hypot(dx, dy);
+      float nx = -dy / l, ny = dx / l;
+      int base = static_cast<int>(vertices.size());
+      for (std::size_t k : {i, i + 1}) {
+        vertices.push_back({{points[k].x + nx * halfWidths[k], points[k].y + ny * halfWidths[k]}, colors[k], {0, 0}});
+        vertices.push_back({{points[k].x - nx * halfWidths[k], points[k].y - ny * halfWidths[k]}, colors[k], {0, 0}});
+      }
+      indices.insert(indices.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
+    }
+  }
+  void addLine(const LineSpec& l) {
+    std::vector<SDL_FPoint> points;
+    for (sg::Vec2 p : l.points) points.push_back(toDrawing(p));
+    SDL_Color color{static_cast<Uint8>(l.color.r * 255), static_cast<Uint8>(l.color.g * 255),
+                    static_cast<Uint8>(l.color.b * 255), static_cast<Uint8>(l.color.a * 255)};
+    addStrip(points, std::vector<float>(points.size(), l.width / 2 * kPixelsPerMetre),
+             std::vector<SDL_Color>(points.size(), color), lineVertices_, lineIndices_);
+  }
+  void layTrail(long frame) {
+    int count = static_cast<int>(kTrailTime / kFrameTime);
+    std::vector<SDL_FPoint> points;
+    std::vector<float> halfWidths;
+    std::vector<SDL_Color> colors;
+    for (int i = count; i >= 0; --i) {
+      float strength = 1 - static_cast<float>(i) / count;
+      points.push_back(toDrawing(ballAt(frame - i)));
+      halfWidths.push_back(kTrailWidth / 2 * kPixelsPerMetre * strength);
+      colors.push_back({255, 255, 255, static_cast<Uint8>(255 * strength)});
+    }
+    trailVertices_.clear();
+    trailIndices_.clear();
+    addStrip(points, halfWidths, colors, trailVertices_, trailIndices_);
+  }
+  void copy(const PlainSprite& s) {
+    SDL_SetTextureColorMod(s.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(s.texture, 255);
+    if (s.angle == 0) {
+      SDL_RenderCopyF(target_, s.texture, nullptr, &s.rect);
+    } else {
+      SDL_RenderCopyExF(target_, s.texture, nullptr, &s.rect, s.angle, nullptr, SDL_FLIP_NONE);
+    }
+  }
+
+  SDL_Renderer* target_;
+  std::map<std::string, SDL_Texture*> textures_;
+  std::vector<SDL_Texture*> texts_;
+  std::vector<PlainSprite> sprites_, back_, front_, ui_;
+  std::vector<SDL_Vertex> meshVertices_, lineVertices_, trailVertices_;
+  std::vector<int> meshIndices_, lineIndices_, trailIndices_;
+};
+
+// ---- The run ---------------------------------------------------------------------------------
+
+/// A 1280x720 window with the asked-for renderer, or (software only) an offscreen one without a display.
+class Target {
+ public:
+  explicit Target(bool software) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+      window_ = SDL_CreateWindow("render bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth, kHeight, 0);
+    if (window_) {
+      renderer_ = SDL_CreateRenderer(window_, -1, software ? SDL_RENDERER_SOFTWARE : 0);
+    } else if (software) {
+      offscreen_ = std::make_unique<sg::OffscreenTarget>(kWidth, kHeight);
+    }
+  }
+  ~Target() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  SDL_Renderer* renderer() const { return offscreen_ ? offscreen_->renderer() : renderer_; }
+  std::string name() const {
+    SDL_RendererInfo info{};
+    if (renderer() && SDL_GetRendererInfo(renderer(), &info) == 0) return info.name + std::string(offscreen_ ? " offscreen" : "");
+    return "none";
+  }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<sg::OffscreenTarget> offscreen_;
+};
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+void runFrames(benchmark::State& state, bool software) {
+  Target target(software);
+  if (!target.renderer()) {
+    state.SkipWithError("no display for SDL's default renderer: run under xvfb-run -a");
+    return;
+  }
+  SceneSpec spec = levelScene();
+  sg::Engine engine;
+  sg::registerRenderComponents(engine.registry());
+  buildEngineScene(engine, spec);
+  engine.setRender(std::make_unique<sg::Renderer>(target.renderer()));
+  PlainScene plain(target.renderer(), spec);
+  sg::GameObject* ball = engine.world().findActive("ball").tryGet();
+  state.SetLabel(target.name());
+
+  Seconds engineTime{0}, plainTime{0};
+  long frame = 0;
+  for (auto _ : state) {
+    ball->setPosition(ballAt(frame));
+    // Each side goes first every other frame, so neither pays for what the other left queued.
+    for (bool engineTurn : {frame % 2 == 0, frame % 2 != 0}) {
+      auto start = Clock::now();
+      if (engineTurn) {
+        if (getenv("PLAINTWICE")) plain.drawFrame(frame); else engine.runFrame(kFrameTime);
+      } else {
+        plain.drawFrame(frame);
+      }
+      (engineTurn ? engineTime : plainTime) += Clock::now() - start;
+    }
+    ++frame;
+    if (frame == 5 && getenv("DUMPSHOTS")) {
+      engine.runFrame(kFrameTime);
+      SDL_Surface* sf = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_RenderReadPixels(target.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, sf->pixels, sf->pitch);
+      IMG_SavePNG(sf, "/tmp/shots/bench_engine.png");
+      plain.drawFrame(frame);
+      SDL_RenderReadPixels(target.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, sf->pixels, sf->pitch);
+      IMG_SavePNG(sf, "/tmp/shots/bench_plain.png");
+    }
+  }
+  engine.setRender(nullptr);  // its textures belong to the target's renderer
+  double engineFps = frame / engineTime.count(), plainFps = frame / plainTime.count();
+  state.counters["engine_fps"] = engineFps;
+  state.counters["plain_fps"] = plainFps;
+  state.counters["fps_ratio"] = engineFps / plainFps;
+  state.counters["ratio_to_limit"] = kTargetRatio / (engineFps / plainFps);
+}
+
+void BM_FrameDefaultRenderer(benchmark::State& state) { runFrames(state, false); }
+void BM_FrameSoftwareRenderer(benchmark::State& state) { runFrames(state, true); }
+BENCHMARK(BM_FrameDefaultRenderer)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_FrameSoftwareRenderer)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
