@@ -234,6 +234,7 @@ class PlainScene {
     SDL_RenderClear(target_);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     for (const PlainSprite& s : back_) copy(s);
+    if (getenv("MESHSPLIT")) { for (int m = 0; m < 40; ++m) SDL_RenderGeometry(target_, textures_.at("bricks/wood_block"), meshVertices_.data() + 3*m, 3, nullptr, 0); } else
     SDL_RenderGeometry(target_, textures_.at("bricks/wood_block"), meshVertices_.data(),
                        static_cast<int>(meshVertices_.size()), meshIndices_.data(), static_cast<int>(meshIndices_.size()));
     SDL_RenderGeometry(target_, nullptr, lineVertices_.data(), static_cast<int>(lineVertices_.size()),

@@ -22,12 +22,10 @@ void keepLeftOf(const Polygon& subject, Point a, Point b, Polygon& kept) {
     }
 }
 
-bool insideConvex(const Polygon& subject, const Polygon& clip) {
-    for (std::size_t i = 0; i < clip.size(); ++i) {
-        for (const Point& p : subject) {
-            if (cross(clip[i], clip[(i + 1) % clip.size()], p) < 0.0) {
-                return false;
-            }
+bool leftOfOrOn(const Polygon& subject, Point a, Point b) {
+    for (const Point& p : subject) {
+        if (cross(a, b, p) < 0.0) {
+            return false;
         }
     }
     return true;
@@ -36,14 +34,15 @@ bool insideConvex(const Polygon& subject, const Polygon& clip) {
 } // namespace
 
 Polygon clipToConvex(const Polygon& subject, const Polygon& clip) {
-    if (insideConvex(subject, clip)) {
-        return subject; // most cells of a cut lie wholly inside their part
-    }
     Polygon result = subject;
     Polygon kept;
     for (std::size_t i = 0; i < clip.size() && !result.empty(); ++i) {
-        keepLeftOf(result, clip[i], clip[(i + 1) % clip.size()], kept);
-        std::swap(result, kept);
+        const Point a = clip[i];
+        const Point b = clip[(i + 1) % clip.size()];
+        if (!leftOfOrOn(result, a, b)) { // most cells lie wholly inside most edges' lines
+            keepLeftOf(result, a, b, kept);
+            std::swap(result, kept);
+        }
     }
     return result;
 }

@@ -124,24 +124,30 @@ std::vector<Point> distinctPartPoints(const std::vector<Polygon>& parts) {
     return points;
 }
 
-// `corner` moved onto the part's nearest point when it lies within kMinVertexSpacing of the
-// part's outline: onto a point of the part, else onto an edge.
+// `corner` moved onto the part's outline when it lies within kMinVertexSpacing of it: onto the
+// part's point when near one, else onto the edge it is near.
 Point snappedToPart(Point corner, const Polygon& part) {
-    for (const Point& p : part) {
-        if (distance(corner, p) < kMinVertexSpacing) {
-            return p;
-        }
-    }
     for (std::size_t i = 0; i < part.size(); ++i) {
         const Point a = part[i];
         const Point b = part[(i + 1) % part.size()];
         const double length = distance(a, b);
-        const double off = cross(a, b, corner) / length;
+        if (std::abs(cross(a, b, corner)) >= kMinVertexSpacing * length) {
+            continue;
+        }
         const double along =
-            ((double(corner.x) - a.x) * (double(b.x) - a.x) + (double(corner.y) - a.y) * (double(b.y) - a.y)) /
-            (length * length);
-        if (std::abs(off) < kMinVertexSpacing && along > 0.0 && along < 1.0) {
-            return {float(a.x + along * (double(b.x) - a.x)), float(a.y + along * (double(b.y) - a.y))};
+            ((double(corner.x) - a.x) * (double(b.x) - a.x) + (double(corner.y) - a.y) * (double(b.y) - a.y)) / length;
+        if (along < -kMinVertexSpacing || along > length + kMinVertexSpacing) {
+            continue;
+        }
+        if (distance(corner, a) < kMinVertexSpacing) {
+            return a;
+        }
+        if (distance(corner, b) < kMinVertexSpacing) {
+            return b;
+        }
+        if (along > 0.0 && along < length) {
+            const double t = along / length;
+            return {float(a.x + t * (double(b.x) - a.x)), float(a.y + t * (double(b.y) - a.y))};
         }
     }
     return corner;

@@ -70,9 +70,15 @@ TEST_F(CommandLineTest, BadInputIsAClearErrorWithExitCodeTwo) {
 }
 
 TEST_F(CommandLineTest, SameInputsGiveAByteIdenticalDump) {
+  auto script = dir / "input.json";
+  std::ofstream(script) << R"({"events": [{"frame": 5, "type": "down", "screen": [400, 300]},
+                                         {"frame": 9, "type": "move", "screen": [300, 250]},
+                                         {"frame": 12, "type": "up", "screen": [300, 250]},
+                                         {"frame": 20, "type": "key", "key": "r"}]})";
   auto dumpOf = [&](const std::string& name) {
     auto file = dir / name;
-    Result r = run("--headless --scene sandbox --frames 120 --seed 7 " + saveDir() + " --dump " + file.string());
+    Result r = run("--headless --scene sandbox --frames 120 --seed 7 " + saveDir() + " --input " + script.string() +
+                   " --dump " + file.string());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     return readFile(file);
   };

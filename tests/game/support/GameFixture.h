@@ -67,8 +67,8 @@ class GameFixture : public ::testing::Test {
     if (!engine) start(contentDir);
     engine->loadSceneNow(scene);
   }
-  /// A copy of the real content folder with scene `copy` added as a copy of level `of` (for level numbers
-  /// the shipped content does not have yet); the scene list runs from "menu" and "1" up to the highest.
+  /// A copy of the real content folder with each of `levels` added as a copy of level `of` (for level
+  /// numbers the shipped content does not have yet); its scene list runs "menu", "1", ... up to the highest.
   std::filesystem::path contentWithLevels(std::initializer_list<int> levels, const std::string& of = "1") {
     std::filesystem::path dir = tempDir / "content";
     std::filesystem::copy(SLINGSHOT_CONTENT_DIR, dir, std::filesystem::copy_options::recursive);

@@ -74,6 +74,7 @@ class PushReachesPiecesTest : public ExplosionPushTest, public ::testing::WithPa
     if (GetParam().bottle) {
       // Slides into a wall tagged "Ground" and breaks 0.35 s after touching it.
       Pig& bottle = block<Pig>("Bottle", breakPoint - Vec2{1, 0}, {0.5f, 0.5f}, "Pig");
+      bottle.Bottlebreak = BreakClip;
       bottle.getComponent<Rigidbody2D>()->setVelocity({2, 0});
       object("Wall", breakPoint + Vec2{0.5f, 0}, "Ground").addComponent<BoxCollider2D>()->size = {0.5f, 3};
       e = bottle.getComponent<Explodable>().tryGet();
@@ -89,17 +90,24 @@ class PushReachesPiecesTest : public ExplosionPushTest, public ::testing::WithPa
 };
 
 TEST_P(PushReachesPiecesTest, EveryBreakPushesItsPiecesOnce) {
-  Explodable& broken = breakBlock({1, 2});
-  Ref<GameObject> source = broken.object();
+  Ref<GameObject> source = breakBlock({1, 2}).object();
+  std::string pieceName = source->name() + " piece";
   Rigidbody2D& witness = ballAt("witness", {1, 4.5f});
   ASSERT_TRUE(frameUntil([&] { return !source; }, 200, GetParam().frameTime));
-  std::vector<Ref<GameObject>> pieces = broken.fragments.empty() ? std::vector<Ref<GameObject>>{} : std::vector<Ref<GameObject>>{};
-  (void)pieces;
 
   ASSERT_TRUE(frameUntil([&] { return witness.velocity().sqrMagnitude() > 0; }, 4, GetParam().frameTime))
-      << "the push came within two physics steps of the break";
+      << "the push comes within two physics steps of the break";
   EXPECT_NEAR(witness.velocity().magnitude(), 25 * Step, 0.05f) << "pushed once, from about 2.5 m";
   EXPECT_GT(witness.velocity().y, 0);
+  int pieces = 0;
+  float speeds = 0;
+  for (GameObject* o : engine.world().objects()) {
+    if (o->name() != pieceName) continue;
+    ++pieces;
+    speeds += o->getComponent<Rigidbody2D>()->velocity().magnitude();
+  }
+  ASSERT_GT(pieces, 1);
+  EXPECT_GT(speeds / pieces, 1) << "the pieces were at rest before the push";
 }
 
 INSTANTIATE_TEST_SUITE_P(Breaks, PushReachesPiecesTest,
