@@ -101,6 +101,7 @@ SceneSpec levelScene() {
                           "bricks/stone_long", "bricks/wood_long",  "bricks/ice_plank",   "bricks/stone_plank"};
   while (s.size() < 170) {
     float upright = random.next(0, 1) < 0.7f ? 0 : random.next(-180, 180);
+    if (getenv("NOROT")) upright = 0;
     s.push_back({bricks[s.size() % 8], {random.next(-2, 8), random.next(-3.8f, 3)}, upright, 1, "Default", 3});
   }
   const char* bottles[] = {"bottles/green", "bottles/blue", "bottles/brown"};
@@ -184,6 +185,7 @@ void buildEngineScene(sg::Engine& engine, const SceneSpec& spec) {
   trail.time = kTrailTime;
   trail.width = kTrailWidth;
   trail.sortingOrder = kAboveSprites;
+  if (getenv("NOUI")) return;
   sg::GameObject& canvas = world.create("Canvas");
   canvas.addComponent<sg::Canvas>();
   for (const UiSpec& u : spec.ui) {
@@ -243,7 +245,7 @@ class PlainScene {
     SDL_RenderGeometry(target_, nullptr, trailVertices_.data(), static_cast<int>(trailVertices_.size()),
                        trailIndices_.data(), static_cast<int>(trailIndices_.size()));
     for (const PlainSprite& s : front_) copy(s);
-    for (const PlainSprite& s : ui_) copy(s);
+    if (!getenv("NOUI")) for (const PlainSprite& s : ui_) copy(s);
     SDL_RenderPresent(target_);
   }
 

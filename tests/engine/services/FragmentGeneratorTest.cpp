@@ -17,6 +17,7 @@ struct CutCase {
   int extraPoints;
   int furtherPasses;
 };
+void PrintTo(const CutCase& c, std::ostream* out) { *out << c.name; }
 
 std::vector<Ref<GameObject>> cut(const CutCase& c, GameObject& source) {
   return c.voronoi ? FragmentGenerator::voronoiCut(source.self(), c.extraPoints, c.furtherPasses)

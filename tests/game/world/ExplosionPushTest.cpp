@@ -65,6 +65,7 @@ struct BreakCase {
   bool bottle;  // a bottle breaks from a timed routine, a bursting brick inside a contact report
   float frameTime;
 };
+void PrintTo(const BreakCase& c, std::ostream* out) { *out << c.name; }
 
 class PushReachesPiecesTest : public ExplosionPushTest, public ::testing::WithParamInterface<BreakCase> {
  protected:
