@@ -13,6 +13,7 @@ namespace sg {
 void LevelPlayComponents::gameManager(ComponentRegistry& registry) {
   registry.add<GameManager>("GameManager")
       .field("currentBirdIndex", &GameManager::currentBirdIndex)
+      .enumeration("CurrentGameState", &GameManager::CurrentGameState, gameStateNames())
       .field("slingshot", &GameManager::slingshot)
       .runtime("Bricks", &GameManager::Bricks)
       .field("Birds", &GameManager::Birds)

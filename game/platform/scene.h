@@ -415,6 +415,16 @@ class ComponentTypeBuilder {
                             }});
     return *this;
   }
+  /// A class-wide enum (a static member) shown in dumps with every instance; never read from files.
+  template <class E>
+  ComponentTypeBuilder& enumeration(std::string name, E* variable, std::vector<std::string> names) {
+    info_.fields.push_back({std::move(name), FieldUse::RuntimeOnly, [variable, names](Component&, FieldArchive& a) {
+                              int v = static_cast<int>(*variable);
+                              a.enumeration(v, names);
+                              *variable = static_cast<E>(v);
+                            }});
+    return *this;
+  }
   /// A text field naming an asset (sprite, audio clip, font).
   ComponentTypeBuilder& asset(std::string name, std::string T::*member, AssetKind kind) {
     info_.fields.push_back({std::move(name), FieldUse::Settable, [member, kind](Component& c, FieldArchive& a) {
