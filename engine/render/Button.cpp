@@ -5,6 +5,7 @@
 // has is logged and skipped; the other bindings still fire.
 
 #include "engine/core/Engine.h"
+#include "engine/render/ButtonInput.h"
 #include "game/platform/drawing.h"
 #include "game/platform/log.h"
 
@@ -53,6 +54,7 @@ void Button::press() {
 
 namespace EventSystem {
 Ref<GameObject> currentSelectedGameObject() { return selectedObject; }
+bool isPressOnButton() { return ButtonInput::pressOnButton(); }
 }  // namespace EventSystem
 
 }  // namespace sg

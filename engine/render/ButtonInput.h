@@ -19,6 +19,8 @@ class ButtonInput : public InputBackend {
 
   /// Polls `source`, then presses a button if this frame's pointer edges call for it (Engine::runFrame).
   bool poll(long frame, InputState& state) override;
+  /// Whether the press in progress (or released this frame) went down on a button (EventSystem).
+  static bool pressOnButton() { return pressOnButton_; }
 
  private:
   Button* buttonAt(const World& world, Vec2 screen, int width, int height);
@@ -26,6 +28,7 @@ class ButtonInput : public InputBackend {
   std::unique_ptr<InputBackend> source_;
   CanvasLayout layout_;
   Ref<Button> armed_;
+  static inline bool pressOnButton_ = false;
 };
 
 }  // namespace sg

@@ -94,7 +94,9 @@ void GameManager::update() {
   scheduleOutcome();
   switch (CurrentGameState) {
     case GameState::Start:
-      if (Input::getMouseButtonUp(PrimaryButton) && !isGamePaused) AnimateBirdToSlingshot();
+      // A tap on a button (a switch, the pause button) does not start the level.
+      if (Input::getMouseButtonUp(PrimaryButton) && !isGamePaused && !EventSystem::isPressOnButton())
+        AnimateBirdToSlingshot();
       break;
     case GameState::Playing:
       endTurnWhenSettled();

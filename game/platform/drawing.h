@@ -148,6 +148,9 @@ class Button : public Component {
 namespace EventSystem {
 /// The button last pressed, or empty.
 Ref<GameObject> currentSelectedGameObject();
+/// True from a pointer press that went down on a button until that press is released (the release
+/// frame included): world input such as the slingshot leaves such presses to the interface.
+bool isPressOnButton();
 }  // namespace EventSystem
 
 /// One keyframe of an Animation; values are eased linearly between keys.

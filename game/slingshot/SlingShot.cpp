@@ -38,7 +38,9 @@ void SlingShot::update() {
       InitializeBird();
       OnetimeAudio = true;
       DisplayStaringSlingshotLineRenderers();
-      if (Input::getMouseButtonDown(PrimaryButton)) slingshotState = SlingshotState::UserPulling;
+      // A press on a button (pause, the switches) belongs to the interface, not to the pull.
+      if (Input::getMouseButtonDown(PrimaryButton) && !EventSystem::isPressOnButton())
+        slingshotState = SlingshotState::UserPulling;
       break;
     case SlingshotState::UserPulling:
       // The bands follow the bird as it stood at the start of this frame.

@@ -54,6 +54,26 @@ TEST_F(ControlsTest, TheSlingshotIgnoresThePointerWhileThePausePanelShows) {
   EXPECT_EQ(slingshot().slingshotState, SlingshotState::Idle);
 }
 
+TEST_F(ControlsTest, TappingThePauseButtonNeitherStartsTheLevelNorPullsTheBird) {
+  load("1");
+  frames(1);
+  Vec2 pauseButton = screenCentreOf(*object("Canvas/PauseButton"));
+  pointer->pressAtScreen(pauseButton);
+  frames(1);
+  pointer->release();
+  frames(1);
+  EXPECT_TRUE(level().isGamePaused);
+  EXPECT_EQ(GameManager::CurrentGameState, GameState::Start);
+  press(std::string(Card) + "ResumeButton");
+  seconds(0.6f);
+  bringFirstBird();
+  Vec3 waiting = slingshot().BirdToThrow->position();
+  pointer->pressAtScreen(pauseButton);
+  frames(2);
+  EXPECT_EQ(slingshot().slingshotState, SlingshotState::Idle);
+  EXPECT_EQ(slingshot().BirdToThrow->position(), waiting);
+}
+
 TEST_F(ControlsTest, StartUpMakesEachSwitchMatchItsStoredValue) {
   struct Case {
     std::optional<int> stored;

@@ -10,12 +10,15 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/render/ButtonInput.h"
+#include "engine/render/CanvasLayout.h"
 #include "engine/setup/GameEngine.h"
 #include "game/level/GameManager.h"
 #include "game/platform/drawing.h"
@@ -28,7 +31,11 @@ namespace sg {
 class TestPointer : public InputBackend {
  public:
   bool poll(long, InputState& state) override {
-    if (Ref<Camera> camera = Camera::main()) state.pointer = camera->worldToScreenPoint(Vec3(world_)).xy();
+    if (screen_) {
+      state.pointer = *screen_;
+    } else if (Ref<Camera> camera = Camera::main()) {
+      state.pointer = camera->worldToScreenPoint(Vec3(world_)).xy();
+    }
     state.pointerDown = std::exchange(down_, false);
     state.pointerUp = std::exchange(up_, false);
     state.pointerHeld = held_;
@@ -37,9 +44,18 @@ class TestPointer : public InputBackend {
   }
   void press(Vec2 world) {
     world_ = world;
+    screen_.reset();
     down_ = held_ = true;
   }
-  void moveTo(Vec2 world) { world_ = world; }
+  /// A press at a screen point in pixels (bottom-left origin), for the interface.
+  void pressAtScreen(Vec2 screen) {
+    screen_ = screen;
+    down_ = held_ = true;
+  }
+  void moveTo(Vec2 world) {
+    world_ = world;
+    screen_.reset();
+  }
   void release() {
     up_ = true;
     held_ = false;
@@ -48,6 +64,7 @@ class TestPointer : public InputBackend {
 
  private:
   Vec2 world_;
+  std::optional<Vec2> screen_;
   bool down_ = false, up_ = false, held_ = false;
   std::set<std::string> keys_;
 };
@@ -145,6 +162,15 @@ class GameFixture : public ::testing::Test {
     for (const Ref<GameObject>& found : Scene::findWithTag(tag)) Scene::destroy(found);
   }
   void press(const std::string& buttonName) { component<Button>(buttonName).press(); }
+  /// The screen point (pixels, bottom-left origin) at the centre of the interface element `object`.
+  Vec2 screenCentreOf(const GameObject& target) const {
+    CanvasLayout layout;
+    layout.build(engine->world(), engine->screenWidth(), engine->screenHeight());
+    for (const UiElement& e : layout.elements())
+      if (e.object == &target) return e.toScreen.apply((e.min + e.max) * 0.5f);
+    ADD_FAILURE() << target.name() << " is not laid out on a canvas";
+    return {};
+  }
 
   std::filesystem::path tempDir = std::filesystem::temp_directory_path() /
                                   ("slingshot-game-" + std::to_string(::getpid()) + "-" + std::to_string(nextRun()++));
@@ -163,7 +189,8 @@ class GameFixture : public ::testing::Test {
     engine = makeGameEngine(options);
     auto input = std::make_unique<TestPointer>();
     pointer = input.get();
-    engine->setInput(std::move(input));
+    // Presses reach buttons as in the game: through the interface's hit test.
+    engine->setInput(std::make_unique<ButtonInput>(std::move(input)));
   }
 };
 
