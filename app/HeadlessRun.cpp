@@ -8,6 +8,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/ButtonInput.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/StateDump.h"
 #include "game/platform/log.h"
 
@@ -27,6 +28,12 @@ int runHeadless(Engine& engine, const RunOptions& options) {
     if (!options.frameTimeGiven && script->frameTime()) frameTime = *script->frameTime();
     engine.setInput(std::make_unique<ButtonInput>(std::move(script)));
   }
+  // A screenshot run draws every frame offscreen, so trails and animations are as a player sees them.
+  std::unique_ptr<OffscreenTarget> picture;
+  if (!options.screenshotFile.empty()) {
+    picture = std::make_unique<OffscreenTarget>(options.width, options.height);
+    engine.setRender(std::make_unique<Renderer>(picture->renderer(), contentDirectory(options)));
+  }
   std::ofstream dump;
   if (!options.dumpFile.empty()) {
     dump.open(options.dumpFile, std::ios::binary | std::ios::trunc);
@@ -41,9 +48,10 @@ int runHeadless(Engine& engine, const RunOptions& options) {
     }
     if (!goOn) break;
   }
-  if (!options.screenshotFile.empty())
-    renderScreenshot(engine.world(), options.width, options.height, options.screenshotFile,
-                     contentDirectory(options));
+  if (picture) {
+    picture->savePng(options.screenshotFile);
+    engine.setRender(nullptr);  // it draws on the picture: it goes first
+  }
   engine.flushPrefs();
   return 0;
 }

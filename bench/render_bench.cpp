@@ -101,7 +101,6 @@ SceneSpec levelScene() {
                           "bricks/stone_long", "bricks/wood_long",  "bricks/ice_plank",   "bricks/stone_plank"};
   while (s.size() < 170) {
     float upright = random.next(0, 1) < 0.7f ? 0 : random.next(-180, 180);
-    if (getenv("NOROT")) upright = 0;
     s.push_back({bricks[s.size() % 8], {random.next(-2, 8), random.next(-3.8f, 3)}, upright, 1, "Default", 3});
   }
   const char* bottles[] = {"bottles/green", "bottles/blue", "bottles/brown"};
@@ -185,7 +184,6 @@ void buildEngineScene(sg::Engine& engine, const SceneSpec& spec) {
   trail.time = kTrailTime;
   trail.width = kTrailWidth;
   trail.sortingOrder = kAboveSprites;
-  if (getenv("NOUI")) return;
   sg::GameObject& canvas = world.create("Canvas");
   canvas.addComponent<sg::Canvas>();
   for (const UiSpec& u : spec.ui) {
@@ -236,7 +234,6 @@ class PlainScene {
     SDL_RenderClear(target_);
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     for (const PlainSprite& s : back_) copy(s);
-    if (getenv("MESHSPLIT")) { for (int m = 0; m < 40; ++m) SDL_RenderGeometry(target_, textures_.at("bricks/wood_block"), meshVertices_.data() + 3*m, 3, nullptr, 0); } else
     SDL_RenderGeometry(target_, textures_.at("bricks/wood_block"), meshVertices_.data(),
                        static_cast<int>(meshVertices_.size()), meshIndices_.data(), static_cast<int>(meshIndices_.size()));
     SDL_RenderGeometry(target_, nullptr, lineVertices_.data(), static_cast<int>(lineVertices_.size()),
@@ -245,7 +242,7 @@ class PlainScene {
     SDL_RenderGeometry(target_, nullptr, trailVertices_.data(), static_cast<int>(trailVertices_.size()),
                        trailIndices_.data(), static_cast<int>(trailIndices_.size()));
     for (const PlainSprite& s : front_) copy(s);
-    if (!getenv("NOUI")) for (const PlainSprite& s : ui_) copy(s);
+    for (const PlainSprite& s : ui_) copy(s);
     SDL_RenderPresent(target_);
   }
 
@@ -419,6 +416,9 @@ void runFrames(benchmark::State& state, bool software) {
   PlainScene plain(target.renderer(), spec);
   sg::GameObject* ball = engine.world().findActive("ball").tryGet();
   state.SetLabel(target.name());
+  // The renderer reads and rasterises each sprite on first use, as the plain side did above.
+  engine.runFrame(kFrameTime);
+  plain.drawFrame(0);
 
   Seconds engineTime{0}, plainTime{0};
   long frame = 0;
@@ -428,22 +428,13 @@ void runFrames(benchmark::State& state, bool software) {
     for (bool engineTurn : {frame % 2 == 0, frame % 2 != 0}) {
       auto start = Clock::now();
       if (engineTurn) {
-        if (getenv("PLAINTWICE")) plain.drawFrame(frame); else engine.runFrame(kFrameTime);
+        engine.runFrame(kFrameTime);
       } else {
         plain.drawFrame(frame);
       }
       (engineTurn ? engineTime : plainTime) += Clock::now() - start;
     }
     ++frame;
-    if (frame == 5 && getenv("DUMPSHOTS")) {
-      engine.runFrame(kFrameTime);
-      SDL_Surface* sf = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-      SDL_RenderReadPixels(target.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, sf->pixels, sf->pitch);
-      IMG_SavePNG(sf, "/tmp/shots/bench_engine.png");
-      plain.drawFrame(frame);
-      SDL_RenderReadPixels(target.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, sf->pixels, sf->pitch);
-      IMG_SavePNG(sf, "/tmp/shots/bench_plain.png");
-    }
   }
   engine.setRender(nullptr);  // its textures belong to the target's renderer
   double engineFps = frame / engineTime.count(), plainFps = frame / plainTime.count();

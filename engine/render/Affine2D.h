@@ -30,6 +30,7 @@ struct Affine2D {
   /// The map's counter-clockwise turn in degrees, read from its y axis so that a map mirroring x
   /// reads as a mirror without a turn.
   float turnDegrees() const { return std::atan2(yAxis.y, yAxis.x) * 180.0f / std::numbers::pi_v<float> - 90; }
+  /// Area scale of the map; negative when it mirrors.
   float determinant() const { return xAxis.x * yAxis.y - yAxis.x * xAxis.y; }
 
   static Affine2D translation(Vec2 t) { return {{1, 0}, {0, 1}, t}; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/ButtonLook.h"
+
 namespace sg {
 
 void CanvasPass::draw(const World& world, int width, int height) {
@@ -25,7 +27,9 @@ void CanvasPass::drawImage(const Image& image, const UiElement& element) {
     min = min + (size - shown) * 0.5f;
     max = min + shown;
   }
-  painter_.texture(texture->texture, Placement::ofRect(element.toScreen, min, max, height_), image.color, element.alpha);
+  Color look = ButtonLook::tintOf(*element.object);
+  Color tint{image.color.r * look.r, image.color.g * look.g, image.color.b * look.b, image.color.a * look.a};
+  painter_.texture(texture->texture, Placement::ofRect(element.toScreen, min, max, height_), tint, element.alpha);
 }
 
 void CanvasPass::drawText(const Text& text, const UiElement& element) {

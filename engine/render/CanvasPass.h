@@ -11,6 +11,7 @@ namespace sg {
 /// Part of the Renderer, whose painter and caches it borrows.
 class CanvasPass {
  public:
+  /// Borrows the Renderer's painter and caches, which outlive this pass.
   CanvasPass(Painter& painter, TextureCache& textures, TextCache& texts)
       : painter_(painter), textures_(textures), texts_(texts) {}
 

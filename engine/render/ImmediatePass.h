@@ -12,6 +12,7 @@ namespace sg {
 /// each command's GUI matrix, then the gizmo lines through the camera. Part of the Renderer.
 class ImmediatePass {
  public:
+  /// Borrows the Renderer's painter and caches, which outlive this pass.
   ImmediatePass(Painter& painter, TextureCache& textures, TextCache& texts)
       : painter_(painter), textures_(textures), texts_(texts) {}
 

@@ -28,8 +28,10 @@ struct Placement {
 /// It keeps no state between frames; the caller owns the SDL_Renderer.
 class Painter {
  public:
+  /// Draws on `target`, owned by the caller.
   explicit Painter(SDL_Renderer* target) : target_(target) {}
 
+  /// The SDL_Renderer drawn on (the Renderer asks it for the drawable size and presents it).
   SDL_Renderer* target() const { return target_; }
   /// Fills the surface with `color` and sets alpha blending for everything drawn after.
   void clear(Color color);

@@ -16,10 +16,13 @@ struct ScreenMapping {
   /// The mapping of `camera` on a `width`×`height` pixel screen.
   static ScreenMapping of(const Camera& camera, int width, int height);
 
+  /// Screen pixels per world metre.
   float pixelsPerMetre() const { return static_cast<float>(height) / (2 * orthographicSize); }
+  /// A world point in screen pixels.
   Vec2 toScreen(Vec2 world) const {
     return (world - cameraPosition) * pixelsPerMetre() + Vec2{width * 0.5f, height * 0.5f};
   }
+  /// A screen pixel in world metres.
   Vec2 toWorld(Vec2 screen) const {
     return (screen - Vec2{width * 0.5f, height * 0.5f}) / pixelsPerMetre() + cameraPosition;
   }

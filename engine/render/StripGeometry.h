@@ -22,7 +22,9 @@ class StripGeometry {
   /// Replaces the triangles with those of `points` in order; fewer than two distinct points give none.
   void build(const std::vector<StripPoint>& points);
 
+  /// Two vertices per kept point, its left side first (drawing pixels); valid until the next build.
   const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
+  /// Two triangles per segment, as indices into vertices().
   const std::vector<int>& indices() const { return indices_; }
 
  private:

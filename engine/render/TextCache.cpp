@@ -63,34 +63,33 @@ TextCache::Rendered TextCache::render(const std::string& text, const TextStyle& 
   Rendered rendered;
   TTF_Font* fillFont = font(style.font, style.pixelSize, 0);
   if (!fillFont) return rendered;
-  rendered.fill = glyphs(fillFont, text, style, {255, 255, 255, 255}, rendered.view.width, rendered.view.height);
+  Glyphs fill = glyphs(fillFont, text, style, {255, 255, 255, 255});
+  rendered.fill = std::move(fill.texture);
+  rendered.view = {rendered.fill.get(), nullptr, fill.width, fill.height, 0};
   if (style.outline) {
-    rendered.view.outlinePixels = outlineFor(style.pixelSize);
-    int w = 0, h = 0;
-    if (TTF_Font* outlineFont = font(style.font, style.pixelSize, rendered.view.outlinePixels))
-      rendered.outline = glyphs(outlineFont, text, style, {20, 20, 30, 255}, w, h);
+    int thickness = outlineFor(style.pixelSize);
+    if (TTF_Font* outlineFont = font(style.font, style.pixelSize, thickness)) {
+      rendered.outline = glyphs(outlineFont, text, style, {20, 20, 30, 255}).texture;
+      rendered.view.outline = rendered.outline.get();
+      rendered.view.outlinePixels = thickness;
+    }
   }
-  rendered.view.fill = rendered.fill.get();
-  rendered.view.outline = rendered.outline.get();
   return rendered;
 }
 
-TextureHandle TextCache::glyphs(TTF_Font* font, const std::string& text, const TextStyle& style, SDL_Color color,
-                                int& w, int& h) {
+TextCache::Glyphs TextCache::glyphs(TTF_Font* font, const std::string& text, const TextStyle& style, SDL_Color color) {
   TTF_SetFontWrappedAlign(font, ttfAlignment(style.alignment));
   SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, style.wrapWidth));
   if (!surface) {
     Log::write("text '" + text + "' does not render: " + TTF_GetError());
-    return nullptr;
+    return {};
   }
   TextureHandle texture(SDL_CreateTextureFromSurface(target_, surface.get()));
   if (texture) {
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   }
-  w = surface->w;
-  h = surface->h;
-  return texture;
+  return {std::move(texture), surface->w, surface->h};
 }
 
 }  // namespace sg

@@ -64,9 +64,13 @@ class TextCache {
     TextTexture view;
     long lastUsed = 0;
   };
+  struct Glyphs {
+    TextureHandle texture;
+    int width = 0, height = 0;
+  };
   TTF_Font* font(const std::string& name, int pixelSize, int outline);
   Rendered render(const std::string& text, const TextStyle& style);
-  TextureHandle glyphs(TTF_Font* font, const std::string& text, const TextStyle& style, SDL_Color color, int& w, int& h);
+  Glyphs glyphs(TTF_Font* font, const std::string& text, const TextStyle& style, SDL_Color color);
 
   SDL_Renderer* target_;
   AssetFiles files_;

@@ -39,15 +39,6 @@ void Window::toggleFullscreen() {
   reportSize();
 }
 
-Vec2 Window::toScreenPixels(float x, float y) const {
-  int pointsWide = 0, pointsHigh = 0, pixelsWide = 0, pixelsHigh = 0;
-  SDL_GetWindowSize(window_.get(), &pointsWide, &pointsHigh);
-  SDL_GetRendererOutputSize(renderer_.get(), &pixelsWide, &pixelsHigh);
-  if (pointsWide <= 0 || pointsHigh <= 0) return {x, y};
-  float sx = static_cast<float>(pixelsWide) / pointsWide, sy = static_cast<float>(pixelsHigh) / pointsHigh;
-  return {x * sx, pixelsHigh - y * sy};
-}
-
 void Window::reportSize() {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);

@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 
 #include "engine/render/SdlHandles.h"
-#include "game/platform/scene.h"
 
 namespace sg {
 
@@ -25,16 +24,12 @@ class Window {
 
   /// The renderer to hand to Renderer; owned by the window.
   SDL_Renderer* renderer() const { return renderer_.get(); }
-  SDL_Window* window() const { return window_.get(); }
   /// Reacts to resizes (the engine's screen size follows the drawable size) and F11 (fullscreen on the
   /// desktop's resolution, or back); other events pass untouched.
   void handleEvent(const SDL_Event& event);
-  void toggleFullscreen();
-  /// A mouse or touch position in window coordinates (SDL's events: points, top-left origin) in
-  /// screen pixels as the engine's input takes them (drawable pixels, bottom-left origin).
-  Vec2 toScreenPixels(float x, float y) const;
 
  private:
+  void toggleFullscreen();
   void reportSize();
 
   WindowHandle window_;

@@ -17,6 +17,7 @@ class WorldDrawList {
 
   /// Collects every active, enabled world renderer of `world`, sorted; replaces the last frame's list.
   void collect(const World& world);
+  /// The renderers collected last, back to front; valid until the next collect or a removal.
   const std::vector<Renderer>& renderers() const { return sorted_; }
 
  private:

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "engine/render/ButtonInput.h"
+#include "engine/render/ButtonLook.h"
 #include "game/platform/log.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -121,6 +122,22 @@ TEST_F(ButtonInputTest, ButtonsThatCannotBePressed) {
   hidden.gameObject().setActive(false);
   for (Vec2 at : {Vec2{50, 50}, Vec2{250, 50}, Vec2{450, 50}}) click(at, at);
   EXPECT_EQ(counter->hits, 0);
+}
+
+TEST_F(ButtonInputTest, AHeldButtonLooksDarkerAndALockedOneGreyedOut) {
+  Button& play = button("Play", {100, 100}, {200, 80});
+  Button& locked = button("Locked", {400, 100}, {200, 80});
+  locked.interactable = false;
+  EXPECT_EQ(ButtonLook::tintOf(play.gameObject()), (Color{1, 1, 1, 1}));
+  EXPECT_EQ(ButtonLook::tintOf(locked.gameObject()).a, 0.5f);
+  script->steps.push_back({true, false, {150, 120}});
+  engine.runFrame(1.0f / 60);
+  Color held = ButtonLook::tintOf(play.gameObject());
+  EXPECT_LT(held.r, 1);
+  EXPECT_EQ(held.a, 1);
+  script->steps.push_back({false, true, {150, 120}});
+  engine.runFrame(1.0f / 60);
+  EXPECT_EQ(ButtonLook::tintOf(play.gameObject()), (Color{1, 1, 1, 1}));
 }
 
 TEST_F(ButtonInputTest, ScaledCanvasHitsWhereTheButtonIsDrawn) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -18,13 +19,17 @@ namespace sg {
 namespace {
 
 constexpr int kWidth = 400, kHeight = 300;  // with a camera of size 5: 30 pixels per metre
+constexpr std::uint32_t kBlue = 0x0000FF, kRed = 0xFF0000, kGreen = 0x00FF00, kWhite = 0xFFFFFF;
 
-/// Draws in the immediate-mode layer through a doubling GUI matrix.
-class DoubledRect : public Component {
+/// Draws in the immediate-mode layer through a doubling GUI matrix, and a gizmo line.
+class OverlayDrawer : public Component {
  public:
   void onGUI() override {
     GUI::setMatrix(Matrix4::trs({}, 0, {2, 2, 1}));
     ImmediateLayer::drawRect({10, 10, 10, 10}, {1, 0, 1, 1});
+    ImmediateLayer::drawSprite({0, 100, 10, 10}, "test/white", {0, 1, 0, 1});  // drawing 0..20, 200..220
+    ImmediateLayer::drawText({130, 110, 60, 20}, "HH", 12, {1, 1, 1, 1});      // drawing 260..380, 220..260
+    Gizmos::drawLine({-1, -2}, {1, -2}, {1, 1, 0, 1});  // drawing y 210, x 170..230
   }
 };
 
@@ -39,7 +44,7 @@ class ScreenshotTest : public RenderFixture {
                                std::filesystem::copy_options::overwrite_existing);
     writeSquare("red", "#FF0000");
     writeSquare("white", "#FFFFFF");
-    engine.registry().add<DoubledRect>("DoubledRect");
+    engine.registry().add<OverlayDrawer>("OverlayDrawer");
     engine.setScreenSize(kWidth, kHeight);
     camera({0, 0}, 5).background = {0, 0, 1, 1};
   }
@@ -59,14 +64,23 @@ class ScreenshotTest : public RenderFixture {
     s.sortingLayerName = layer;
     return s;
   }
-  /// Runs `frames` engine frames drawn on the offscreen target.
+  /// Runs `frames` engine frames drawn on the offscreen target. With SLINGSHOT_KEEP_SHOTS set, the
+  /// picture is also written to <test name>.png in the working directory, to look at.
   void draw(int frames = 1) {
     engine.setRender(std::make_unique<Renderer>(target.renderer(), content));
     for (int i = 0; i < frames; ++i) engine.runFrame(1.0f / 60);
-    if (getenv("SLINGSHOT_KEEP_SHOTS")) target.savePng(::testing::UnitTest::GetInstance()->current_test_info()->name() + std::string(".png"));
+    if (std::getenv("SLINGSHOT_KEEP_SHOTS"))
+      target.savePng(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
   }
   /// The picture's pixel at drawing position (x, y), as 0xRRGGBB.
   std::uint32_t pixel(int x, int y) const { return pixelOf(target.surface(), x, y); }
+  /// White pixels in [x0, x1) × [y0, y1).
+  int whitePixels(int x0, int y0, int x1, int y1) const {
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) count += pixel(x, y) == kWhite;
+    return count;
+  }
   static std::uint32_t pixelOf(SDL_Surface* surface, int x, int y) {
     Uint8 r, g, b;
     Uint32 value = 0;
@@ -79,8 +93,6 @@ class ScreenshotTest : public RenderFixture {
   std::filesystem::path content;
   OffscreenTarget target{kWidth, kHeight};
 };
-
-constexpr std::uint32_t kBlue = 0x0000FF, kRed = 0xFF0000, kGreen = 0x00FF00, kWhite = 0xFFFFFF;
 
 TEST_F(ScreenshotTest, SpriteLineAndTextLandWhereTheSceneSaysAndTellTheScreenSize) {
   sprite("test/red", {-3, 0});  // 1 m square: drawing pixels 95..125 across, 135..165 down
@@ -102,12 +114,9 @@ TEST_F(ScreenshotTest, SpriteLineAndTextLandWhereTheSceneSaysAndTellTheScreenSiz
   EXPECT_EQ(pixel(275, 174), kGreen);
   EXPECT_EQ(pixel(275, 190), kBlue);
   EXPECT_EQ(pixel(225, 180), kBlue);
-  int white = 0, elsewhere = 0;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x)
-      if (pixel(x, y) == kWhite) (x >= 150 && x < 250 && y >= 20 && y < 80 ? white : elsewhere)++;
+  int white = whitePixels(150, 20, 250, 80);
   EXPECT_GT(white, 200) << "the glyphs of the text";
-  EXPECT_EQ(elsewhere, 0);
+  EXPECT_EQ(whitePixels(0, 0, kWidth, kHeight), white) << "no white outside the label";
 }
 
 TEST_F(ScreenshotTest, LayersTintsMeshesAndTheCanvasScale) {
@@ -134,23 +143,38 @@ TEST_F(ScreenshotTest, LayersTintsMeshesAndTheCanvasScale) {
   EXPECT_EQ(pixel(kWidth - 45, 20), kBlue);
 }
 
-TEST_F(ScreenshotTest, TheImmediateLayerDrawsThroughTheGuiMatrixOverEverything) {
+TEST_F(ScreenshotTest, TheImmediateLayerAndGizmosDrawOverEverything) {
   sprite("test/red", {-5.8f, 4});  // under the rectangle
-  add<DoubledRect>(object("gui"));
+  add<OverlayDrawer>(object("overlay"));
   draw();
   EXPECT_EQ(pixel(30, 30), 0xFF00FF);
   EXPECT_EQ(pixel(38, 38), 0xFF00FF);
   EXPECT_EQ(pixel(15, 15), kRed);
+  EXPECT_EQ(pixel(200, 210), 0xFFFF00);
+  EXPECT_EQ(pixel(200, 214), kBlue);
+  EXPECT_EQ(pixel(10, 210), kGreen);
+  EXPECT_EQ(pixel(10, 225), kBlue);
+  EXPECT_GT(whitePixels(260, 220, 380, 260), 100) << "text drawn at twice its size";
+  EXPECT_EQ(whitePixels(0, 0, kWidth, kHeight), whitePixels(260, 220, 380, 260));
 }
 
-TEST_F(ScreenshotTest, AMissingSpriteIsReportedOnceByFileAndDrawsNothing) {
+TEST_F(ScreenshotTest, MissingSpritesAndFontsAreReportedOnceByFileAndDrawNothing) {
   sprite("test/missing", {0, 0});
+  GameObject& ui = canvas();
+  for (int size : {20, 30}) {  // one font file, two sizes: still one report
+    Text& text = add<Text>(element(ui, "label", {0, 0}, {100, 40}));
+    text.text = "HH";
+    text.font = "fonts/missing";
+    text.fontSize = size;
+  }
   std::size_t before = Log::lines().size();
   draw(3);
-  ASSERT_EQ(Log::lines().size(), before + 1);
-  EXPECT_NE(Log::lines().back().find((content / "test/missing.svg").string()), std::string::npos)
-      << Log::lines().back();
+  ASSERT_EQ(Log::lines().size(), before + 2);
+  for (const auto& [line, file] : {std::pair{Log::lines()[before], content / "test/missing.svg"},
+                                   std::pair{Log::lines()[before + 1], content / "fonts/missing.ttf"}})
+    EXPECT_NE(line.find(file.string()), std::string::npos) << line;
   EXPECT_EQ(pixel(200, 150), kBlue);
+  EXPECT_EQ(whitePixels(0, 0, kWidth, kHeight), 0);
 }
 
 TEST_F(ScreenshotTest, RenderScreenshotWritesThePictureAsPng) {
