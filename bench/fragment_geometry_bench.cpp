@@ -5,8 +5,9 @@
 // Box2D changes stops the benchmark with an error.
 //
 // Counters: pieces per cut; cut_us and box2d_us, the mean time of the cut and of creating and
-// destroying one dynamic body per piece; cut_per_box2d, their ratio (the limit is 5); and for the
-// further pass cut_per_3ms, the whole cut against its 3 ms budget (the limit is 1).
+// destroying one dynamic body per piece; cut_per_box2d, their ratio, and share_of_5x_limit, that
+// ratio over the 5x the whole cut may take; for the further pass, share_of_3ms_limit, the whole
+// cut over its 3 ms budget. A share above 1 is over the limit.
 
 #include "engine/geometry/Cuts.h"
 
@@ -110,9 +111,9 @@ void BM_CutBesideBox2D(benchmark::State& state, Cut cut, bool furtherPass) {
     state.counters["cut_us"] = cutMicroseconds / iterations;
     state.counters["box2d_us"] = box2dMicroseconds / iterations;
     state.counters["cut_per_box2d"] = cutMicroseconds / box2dMicroseconds;
-    state.counters["cut_per_box2d_limit"] = cutMicroseconds / box2dMicroseconds / kBox2DRatioLimit;
+    state.counters["share_of_5x_limit"] = cutMicroseconds / box2dMicroseconds / kBox2DRatioLimit;
     if (furtherPass) {
-        state.counters["cut_per_3ms"] = cutMicroseconds / iterations / kFurtherPassBudgetMicroseconds;
+        state.counters["share_of_3ms_limit"] = cutMicroseconds / iterations / kFurtherPassBudgetMicroseconds;
     }
 }
 

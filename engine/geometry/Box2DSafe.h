@@ -9,6 +9,7 @@
 
 #include "engine/geometry/Polygon.h"
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 

@@ -3,10 +3,9 @@
 #include "engine/geometry/Box2DSafe.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <limits>
 #include <optional>
+#include <string>
 
 // An outline is first tidied (welded, collinear points dropped, made counter-clockwise) and
 // checked for crossing edges, then cut into triangles by ear clipping, always taking the fattest

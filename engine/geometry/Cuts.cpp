@@ -5,6 +5,8 @@
 #include "engine/geometry/VoronoiDiagram.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -50,7 +52,7 @@ void addCutPoints(std::vector<Point>& sites, const std::vector<Point>& candidate
     }
 }
 
-// A raw piece of one cut, and the extra point whose removal would reshape it most.
+// A raw piece of one cut, and the site to take out when the piece comes out a sliver.
 struct RawPiece {
     Polygon polygon;
     std::optional<std::size_t> culprit;
@@ -163,9 +165,10 @@ std::vector<Point> cornersSnappedToPart(std::vector<Point> corners, const Polygo
 }
 
 // Each cell clipped to each part; a sliver's culprit is the cell's own site. Any site may go,
-// the parts' corners too: the cells tile the parts whichever sites are left.
-std::vector<RawPiece> voronoiPieces(const std::vector<Polygon>& parts, const std::vector<Point>& sites) {
-    const VoronoiCells voronoi = voronoiCells(sites, boundingBox(distinctPartPoints(parts)), kMinVertexSpacing);
+// the parts' corners too: the cells tile the parts (inside `region`) whichever sites are left.
+std::vector<RawPiece> voronoiPieces(const std::vector<Polygon>& parts, const Box& region,
+                                    const std::vector<Point>& sites) {
+    const VoronoiCells voronoi = voronoiCells(sites, region, kMinVertexSpacing);
     std::vector<RawPiece> pieces;
     for (const Polygon& part : parts) {
         const Box partBox = boundingBox(part);
@@ -207,10 +210,14 @@ CutPieces triangleCut(const std::vector<Polygon>& outlineParts, const std::vecto
 
 CutPieces voronoiCut(const std::vector<Polygon>& outlineParts, const std::vector<Point>& extraPoints) {
     requireSafeParts(outlineParts);
+    if (outlineParts.empty()) {
+        return {};
+    }
     std::vector<Point> sites = distinctPartPoints(outlineParts);
+    const Box region = boundingBox(sites);
     addCutPoints(sites, extraPoints, outlineParts, 0.0);
-    return cutTakingOutCulprits(std::move(sites), [&outlineParts](const std::vector<Point>& kept) {
-        return voronoiPieces(outlineParts, kept);
+    return cutTakingOutCulprits(std::move(sites), [&outlineParts, region](const std::vector<Point>& kept) {
+        return voronoiPieces(outlineParts, region, kept);
     });
 }
 

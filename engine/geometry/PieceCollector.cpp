@@ -2,13 +2,15 @@
 
 #include "engine/geometry/Box2DSafe.h"
 
-#include <boost/geometry.hpp>
+#include <boost/geometry/algorithms/convex_hull.hpp>
+#include <boost/geometry/strategies/strategies.hpp>
 #include <boost/geometry/geometries/multi_point.hpp>
 #include <boost/geometry/geometries/register/point.hpp>
 #include <boost/geometry/geometries/ring.hpp>
 
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 BOOST_GEOMETRY_REGISTER_POINT_2D(sg::geometry::Point, float, boost::geometry::cs::cartesian, x, y)
 
@@ -36,6 +38,20 @@ Polygon convexHull(const Polygon& a, const Polygon& b) {
     return Polygon(hull.begin(), hull.end());
 }
 
+// The hull of a and b when it is their union, i.e. when they share an edge and together are
+// convex.
+std::optional<Polygon> convexUnion(const Polygon& a, const Polygon& b) {
+    if (!boxesMeet(boundingBox(a), boundingBox(b), kMinVertexSpacing)) {
+        return std::nullopt;
+    }
+    const double pairArea = area(a) + area(b);
+    Polygon hull = convexHull(a, b);
+    if (area(hull) - pairArea > kMergeSlack * pairArea) {
+        return std::nullopt;
+    }
+    return hull;
+}
+
 } // namespace
 
 bool PieceCollector::add(const Polygon& rawPiece) {
@@ -50,22 +66,6 @@ bool PieceCollector::add(const Polygon& rawPiece) {
     return lost <= kMergeSlack * area(rawPiece);
 }
 
-// The hull of a and b when it is their union, i.e. when they share an edge and together are
-// convex; the hull's rounding excess is counted as dropped.
-std::optional<Polygon> PieceCollector::convexUnion(const Polygon& a, const Polygon& b) {
-    if (!boxesMeet(boundingBox(a), boundingBox(b), kMinVertexSpacing)) {
-        return std::nullopt;
-    }
-    const double pairArea = area(a) + area(b);
-    Polygon hull = convexHull(a, b);
-    const double excess = area(hull) - pairArea;
-    if (excess > kMergeSlack * pairArea) {
-        return std::nullopt;
-    }
-    droppedArea_ += std::abs(excess);
-    return hull;
-}
-
 bool PieceCollector::mergeIntoPiece(const Polygon& sliver) {
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         const std::optional<Polygon> joined = convexUnion(sliver, pieces_[i]);
@@ -76,9 +76,9 @@ bool PieceCollector::mergeIntoPiece(const Polygon& sliver) {
         if (safe.empty()) {
             continue;
         }
-        droppedArea_ += std::abs(area(*joined) - totalArea(safe));
+        droppedArea_ += std::abs(area(sliver) + area(pieces_[i]) - totalArea(safe));
         pieces_[i] = std::move(safe.front());
-        pieces_.insert(pieces_.end(), safe.begin() + 1, safe.end());
+        pieces_.insert(pieces_.end(), std::make_move_iterator(safe.begin() + 1), std::make_move_iterator(safe.end()));
         return true;
     }
     return false;
@@ -89,6 +89,7 @@ bool PieceCollector::mergeIntoPiece(const Polygon& sliver) {
 bool PieceCollector::mergeIntoSliver(const Polygon& sliver) {
     for (std::size_t j = 0; j < slivers_.size(); ++j) {
         if (std::optional<Polygon> joined = convexUnion(sliver, slivers_[j])) {
+            droppedArea_ += std::abs(area(sliver) + area(slivers_[j]) - area(*joined));
             slivers_.erase(slivers_.begin() + std::ptrdiff_t(j));
             add(*joined);
             return true;

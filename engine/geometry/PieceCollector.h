@@ -2,7 +2,6 @@
 
 #include "engine/geometry/Polygon.h"
 
-#include <optional>
 #include <vector>
 
 namespace sg::geometry {
@@ -31,7 +30,6 @@ public:
     CutPieces finish();
 
 private:
-    std::optional<Polygon> convexUnion(const Polygon& a, const Polygon& b);
     bool mergeIntoPiece(const Polygon& sliver);
     bool mergeIntoSliver(const Polygon& sliver);
 

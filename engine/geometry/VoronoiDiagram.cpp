@@ -3,6 +3,7 @@
 #include <boost/polygon/voronoi.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace sg::geometry {

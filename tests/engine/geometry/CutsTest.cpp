@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <stdexcept>
+#include <tuple>
 
 namespace sg::geometry {
 namespace {
@@ -22,6 +24,10 @@ struct NamedCut {
 };
 
 const NamedCut kCuts[] = {{"Triangle", &triangleCut}, {"Voronoi", &voronoiCut}};
+
+void PrintTo(const NamedCut& cut, std::ostream* out) {
+    *out << cut.name << " cut";
+}
 
 std::string cutName(const ::testing::TestParamInfo<NamedCut>& info) {
     return info.param.name;
@@ -63,21 +69,44 @@ TEST_P(EveryCut, TwentyExtraPointsCutTheBoxIntoSafePiecesThatTileIt) {
     expectSafeExactCover(result.pieces, parts, coverTolerance(parts, result));
 }
 
-TEST_P(EveryCut, CuttingATrianglePieceAgainStaysSafeAndTilesIt) {
-    const CutPieces first = triangleCut({kBox}, extraPointsFor({kBox}, 20, 11));
-    for (std::size_t i = 0; i < first.pieces.size(); ++i) {
-        const std::vector<Polygon> parts{first.pieces[i]};
-        const CutPieces again = GetParam().cut(parts, extraPointsFor(parts, 20, unsigned(100 + i)));
-        ASSERT_FALSE(again.pieces.empty());
-        expectSafeExactCover(again.pieces, parts, coverTolerance(parts, again));
-    }
-}
-
 TEST_P(EveryCut, RejectsAnOutlinePartBox2DWouldNotTake) {
     EXPECT_THROW(GetParam().cut({kBox, {{0, 0}, {1, 0}, {2, 0}}}, {}), std::invalid_argument);
 }
 
+TEST_P(EveryCut, AnEmptyOutlineGivesNoPieces) {
+    EXPECT_TRUE(GetParam().cut({}, {{0, 0}}).pieces.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Cuts, EveryCut, ::testing::ValuesIn(kCuts), cutName);
+
+// A further pass: every piece of a first cut is cut again with 20 points of its own. The pieces
+// passed in are small and often thin, and their cuts leave few sites, which is where covering the
+// part relies most on the cut's own repairs.
+class FurtherPass : public ::testing::TestWithParam<std::tuple<NamedCut, NamedCut>> {};
+
+TEST_P(FurtherPass, CuttingEveryPieceAgainStaysSafeAndTilesIt) {
+    const auto& [first, again] = GetParam();
+    double dropped = 0.0;
+    double cutArea = 0.0;
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+        const CutPieces pieces = first.cut({kBox}, extraPointsFor({kBox}, 20, seed));
+        for (std::size_t i = 0; i < pieces.pieces.size(); ++i) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", piece " + std::to_string(i));
+            const std::vector<Polygon> parts{pieces.pieces[i]};
+            const CutPieces finer = again.cut(parts, extraPointsFor(parts, 20, seed * 1000 + unsigned(i)));
+            ASSERT_FALSE(finer.pieces.empty());
+            expectSafeExactCover(finer.pieces, parts, coverTolerance(parts, finer));
+            dropped += finer.droppedArea;
+            cutArea += area(parts[0]);
+        }
+    }
+    EXPECT_LT(dropped, 1e-6 * cutArea);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, FurtherPass, ::testing::Combine(::testing::ValuesIn(kCuts), ::testing::ValuesIn(kCuts)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "Then" + std::get<1>(info.param).name;
+                         });
 
 struct FixedPointsCase {
     const char* name;
@@ -95,14 +124,19 @@ TEST_P(FixedPoints, UseTheOutlinePointsAndOnlyTheUsableExtraPoints) {
 }
 
 // (3, 3) lies outside the box, (0, 0.005) too near (0, 0), (0.495, 0.5) too near an edge for a
-// triangle corner: each adds nothing.
+// triangle corner: each adds nothing. The three grazing points share a circle whose centre, a
+// corner of their cells, lies 3 mm inside the box's right edge.
 INSTANTIATE_TEST_SUITE_P(
     Cuts, FixedPoints,
     ::testing::Values(FixedPointsCase{"TriangleOfTheBoxAlone", &triangleCut, {}, 2},
                       FixedPointsCase{"VoronoiOfTheBoxAlone", &voronoiCut, {}, 4},
                       FixedPointsCase{"TriangleWithOneUsablePoint", &triangleCut, {{3, 3}, {0, 0}, {0, 0.005f}}, 4},
                       FixedPointsCase{"TriangleIgnoresAPointNearAnEdge", &triangleCut, {{0.495f, 0.5f}}, 2},
-                      FixedPointsCase{"VoronoiWithOneUsablePoint", &voronoiCut, {{3, 3}, {0, 0}, {0, 0.005f}}, 5}),
+                      FixedPointsCase{"VoronoiWithOneUsablePoint", &voronoiCut, {{3, 3}, {0, 0}, {0, 0.005f}}, 5},
+                      FixedPointsCase{"VoronoiCornerGrazingAnEdgeKeepsEverySite",
+                                      &voronoiCut,
+                                      {{0.277604f, 0.119856f}, {0.277604f, -0.119856f}, {0.5f, 0.249982f}},
+                                      7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct OutlineCase {
