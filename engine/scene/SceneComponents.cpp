@@ -1,6 +1,8 @@
 #include "engine/scene/SceneComponents.h"
 
-#include "engine/scene/SandboxBehaviours.h"
+#include "engine/scene/SandboxSpawner.h"
+#include "engine/scene/SandboxTimer.h"
+#include "engine/scene/SandboxTriggerLog.h"
 
 namespace sg {
 

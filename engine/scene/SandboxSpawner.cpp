@@ -1,6 +1,7 @@
-#include "engine/scene/SandboxBehaviours.h"
+#include "engine/scene/SandboxSpawner.h"
 
 #include "game/platform/log.h"
+#include "game/platform/physics.h"
 
 namespace sg {
 
@@ -22,18 +23,6 @@ void SandboxSpawner::dropBall() {
   ball->addComponent("Rigidbody2D");
   if (auto collider = refCast<CircleCollider2D>(ball->addComponent("CircleCollider2D"))) collider->radius = radius;
   Log::write("spawned" + std::to_string(spawned));
-}
-
-void SandboxTimer::start() {
-  invoke(*this, delay, [this] {
-    fired = true;
-    Log::write(message);
-  });
-}
-
-void SandboxTriggerLog::onTriggerEnter(const TriggerContact& contact) {
-  ++entries;
-  Log::write("entered " + (contact.other ? contact.other->name() : std::string("(removed)")));
 }
 
 }  // namespace sg
