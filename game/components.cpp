@@ -2,9 +2,13 @@
 
 #include "game/level/LevelPlayComponents.h"
 #include "game/platform/scene.h"
+#include "game/world/WorldComponents.h"
 
 namespace sg {
 
-void registerGameComponents(ComponentRegistry& registry) { registerLevelPlayComponents(registry); }
+void registerGameComponents(ComponentRegistry& registry) {
+  registerLevelPlayComponents(registry);
+  registerWorldComponents(registry);
+}
 
 }  // namespace sg

@@ -24,7 +24,8 @@ std::vector<Ref<GameObject>> FragmentCutter::cut(int extraPoints, int furtherPas
   }
   std::vector<Ref<GameObject>> made;
   made.reserve(generation.size());
-  for (const geometry::Polygon& outline : generation) made.push_back(makePiece(outline));
+  std::string name = source_.name() + " piece";
+  for (const geometry::Polygon& outline : generation) made.push_back(makePiece(outline, name));
   return made;
 }
 
@@ -39,15 +40,17 @@ std::vector<geometry::Polygon> FragmentCutter::cutParts(const std::vector<geomet
   return std::move(cut.pieces);
 }
 
-Ref<GameObject> FragmentCutter::makePiece(const geometry::Polygon& outline) const {
+Ref<GameObject> FragmentCutter::makePiece(const geometry::Polygon& outline, const std::string& name) const {
   // The piece's origin is its centroid, so that a push from the point of the break spreads the pieces.
   geometry::Point c = geometry::centroid(outline);
   std::vector<Vec2> points, uvs;
+  points.reserve(outline.size());
+  uvs.reserve(outline.size());
   for (geometry::Point p : outline) {
     points.push_back({p.x - c.x, p.y - c.y});
     uvs.push_back(read_.uvMap.at({p.x, p.y}));
   }
-  Ref<GameObject> piece = Scene::createObject(source_.name() + " piece");
+  Ref<GameObject> piece = Scene::createObject(name);
   Vec2 at = source_.transformPoint({c.x, c.y});
   piece->setPosition({at.x, at.y, source_.position().z});
   piece->setRotation(source_.rotation());
@@ -69,7 +72,6 @@ Ref<GameObject> FragmentCutter::makePiece(const geometry::Polygon& outline) cons
   Rigidbody2D& body = *piece->addComponent<Rigidbody2D>();
   body.bodyType = BodyType::Dynamic;
   if (read_.body) {
-    body.mass = read_.body->massPerArea * geometry::area(outline);
     body.gravityScale = read_.body->gravityScale;
     body.linearDrag = read_.body->linearDrag;
     body.angularDrag = read_.body->angularDrag;

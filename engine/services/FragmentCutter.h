@@ -5,6 +5,7 @@
 // removed at once; the pieces returned are the same.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/services/FragmentSource.h"
@@ -24,7 +25,7 @@ class FragmentCutter {
 
  private:
   std::vector<geometry::Polygon> cutParts(const std::vector<geometry::Polygon>& parts, int extraPoints) const;
-  Ref<GameObject> makePiece(const geometry::Polygon& outline) const;
+  Ref<GameObject> makePiece(const geometry::Polygon& outline, const std::string& name) const;
 
   const GameObject& source_;
   FragmentCut kind_;

@@ -70,7 +70,6 @@ FragmentSource FragmentSource::read(const GameObject& source, const std::optiona
   } catch (const geometry::InvalidOutline& bad) {
     refuse(source, bad.what());
   }
-  read.area = geometry::area(outline);
   read.friction = collider->friction;
   read.bounciness = collider->bounciness;
   if (source.getComponent<SpriteRenderer>() || source.getComponent<MeshRenderer>()) {
@@ -82,7 +81,7 @@ FragmentSource FragmentSource::read(const GameObject& source, const std::optiona
   }
   if (material) read.sprite = material->sprite;
   if (Ref<Rigidbody2D> body = source.getComponent<Rigidbody2D>()) {
-    read.body = Body{body->velocity(), body->mass / read.area, body->gravityScale, body->linearDrag, body->angularDrag};
+    read.body = Body{body->velocity(), body->gravityScale, body->linearDrag, body->angularDrag};
   }
   return read;
 }

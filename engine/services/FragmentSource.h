@@ -15,7 +15,6 @@ namespace sg {
 
 struct FragmentSource {
   std::vector<geometry::Polygon> outlineParts;  ///< convex, Box2D-safe, together the collider's outline
-  float area = 0;                               ///< m², of the whole outline
   std::string sprite;                           ///< the texture the pieces show
   FragmentUvMap uvMap;
   Color color;
@@ -23,9 +22,9 @@ struct FragmentSource {
   std::int32_t sortingOrder = 0;
   float friction = 0, bounciness = 0;
   /// The source body's settings that its pieces take over; none when the source has no body.
+  /// Pieces keep a body's default mass: the push of a break (Explodable) is sized for it.
   struct Body {
     Vec2 velocity;
-    float massPerArea;  ///< kg/m², so that each piece weighs its share of the source
     float gravityScale, linearDrag, angularDrag;
   };
   std::optional<Body> body;

@@ -32,13 +32,12 @@ TEST_P(FragmentCutTest, PiecesTileTheSourceWhereItStandsAndMoveWithIt) {
   source.setRotation(30);
   source.setLocalScale({1.5f, 1.25f, 1});
   source.getComponent<Rigidbody2D>()->setVelocity({2, -1});
-  source.getComponent<Rigidbody2D>()->mass = 3;
+  source.getComponent<Rigidbody2D>()->gravityScale = 0.5f;
 
   std::vector<Ref<GameObject>> pieces = cut(GetParam(), source);
 
   ASSERT_GT(pieces.size(), 1u);
   geometry::testing::expectSafeExactCover(worldOutlines(pieces), {worldBox(source)}, 1e-4);
-  float mass = 0;
   for (const Ref<GameObject>& piece : pieces) {
     EXPECT_EQ(piece->name(), "Plank piece");
     EXPECT_TRUE(piece->activeSelf());
@@ -55,9 +54,8 @@ TEST_P(FragmentCutTest, PiecesTileTheSourceWhereItStandsAndMoveWithIt) {
     EXPECT_EQ(body->bodyType, BodyType::Dynamic);
     EXPECT_NEAR(body->velocity().x, 2, 1e-5);
     EXPECT_NEAR(body->velocity().y, -1, 1e-5);
-    mass += body->mass;
+    EXPECT_EQ(body->gravityScale, 0.5f);
   }
-  EXPECT_NEAR(mass, 3, 1e-3) << "the pieces share the source's mass by area";
   EXPECT_EQ(engine.world().objects().size(), pieces.size() + 1) << "no intermediate piece is left behind";
 }
 

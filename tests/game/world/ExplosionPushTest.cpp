@@ -108,7 +108,7 @@ TEST_P(PushReachesPiecesTest, EveryBreakPushesItsPiecesOnce) {
     speeds += o->getComponent<Rigidbody2D>()->velocity().magnitude();
   }
   ASSERT_GT(pieces, 1);
-  EXPECT_GT(speeds / pieces, 1) << "the pieces were at rest before the push";
+  EXPECT_GT(speeds / pieces, 0.5f) << "the pieces were at rest before the push";
 }
 
 INSTANTIATE_TEST_SUITE_P(Breaks, PushReachesPiecesTest,

@@ -1,6 +1,6 @@
 #pragma once
 // A headless engine with real physics, silent sound and the world's components, on a small
-// content folder of its own (an "EmptyObj" template and two clips), and builders for the
+// content folder of its own (an "EmptyObj" template, two clips, the game's sprites), and builders for the
 // bricks, bottles, birds and ground that the world tests arrange in code.
 
 #include <gtest/gtest.h>
@@ -148,6 +148,8 @@ class WorldFixture : public ::testing::Test {
     write(content() / "templates/empty.json", R"({"name": "EmptyObj"})");
     write(content() / (std::string(BreakClip) + ".wav"), oneSecondWav());
     write(content() / (std::string(ClinkClip) + ".wav"), oneSecondWav());
+    std::filesystem::copy(std::filesystem::path(SLINGSHOT_CONTENT_DIR) / "sprites", content() / "sprites",
+                          std::filesystem::copy_options::recursive);
   }
 
   std::size_t logStart_ = Log::lines().size();

@@ -1,0 +1,71 @@
+// Levels 1 to 5 with their bottles made breakable (the level files name the world's bottle
+// templates): each is won once its bottles reach the ground, and level 1 falls to one good shot
+// for three stars.
+
+#include <fstream>
+#include <sstream>
+
+#include "game/world/Pig.h"
+#include "tests/game/support/GameFixture.h"
+
+namespace sg {
+namespace {
+
+class LevelWinTest : public GameFixture {
+ protected:
+  /// A copy of the content folder whose levels name the breakable bottles.
+  std::filesystem::path contentWithBreakableBottles() {
+    std::filesystem::path dir = tempDir / "content";
+    std::filesystem::copy(SLINGSHOT_CONTENT_DIR, dir, std::filesystem::copy_options::recursive);
+    for (int level = 1; level <= 5; ++level) {
+      std::filesystem::path file = dir / "scenes" / (std::to_string(level) + ".json");
+      std::stringstream text;
+      text << std::ifstream(file).rdbuf();
+      std::string scene = text.str();
+      for (std::size_t at = scene.find("templates/level_bottle_"); at != std::string::npos;
+           at = scene.find("templates/level_bottle_", at))
+        scene.replace(at, std::string("templates/level_bottle_").size(), "templates/world_bottle_");
+      std::ofstream(file) << scene;
+    }
+    return dir;
+  }
+  void loadLevel(int level) { load(std::to_string(level), contentWithBreakableBottles()); }
+  bool won() const { return object("Canvas/WinPanel")->activeSelf(); }
+};
+
+class EveryLevelTest : public LevelWinTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryLevelTest, IsWonOnceItsBottlesReachTheGround) {
+  loadLevel(GetParam());
+  frames(1);
+  std::vector<Ref<GameObject>> bottles = Scene::findWithTag("Pig");
+  ASSERT_FALSE(bottles.empty());
+  float x = -4;
+  for (const Ref<GameObject>& bottle : bottles) {
+    EXPECT_TRUE(bottle->getComponent<Pig>()) << bottle->name();
+    bottle->setPosition({x += 0.8f, -3});  // clear of the towers, half a metre above the ground
+  }
+  EXPECT_TRUE(frameUntil([&] { return won(); }, 300));
+  EXPECT_TRUE(Scene::findWithTag("Pig").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelTest, ::testing::Range(1, 6));
+
+TEST_F(LevelWinTest, OneGoodShotWinsLevelOneWithThreeStars) {
+  loadLevel(1);
+  bringFirstBird();
+  // Pulled 1.4 m back and 31 degrees down from the pouch's rest: a flat shot into the tower.
+  constexpr float Pull = 1.4f, Degrees = 31, RadiansPerDegree = 3.14159265f / 180;
+  Vec3 rest = object("Slingshot/WaitPosition")->position();
+  pullTo({rest.x - Pull * std::cos(Degrees * RadiansPerDegree), rest.y - Pull * std::sin(Degrees * RadiansPerDegree)});
+  pointer->release();
+
+  ASSERT_TRUE(frameUntil([&] { return won(); }, 900)) << "the bottle broke and the win followed";
+  EXPECT_EQ(Prefs::getInt("Level1Star"), 3);
+  seconds(2.1f);
+  EXPECT_TRUE(component<Image>("Canvas/WinPanel/Card/Slot3/Star3Y").enabled()) << "the third star shows";
+  EXPECT_EQ(Prefs::getInt("Level2Cleared"), 1) << "and the next level is open";
+}
+
+}  // namespace
+}  // namespace sg
