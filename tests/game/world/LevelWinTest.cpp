@@ -1,9 +1,5 @@
-// Levels 1 to 5 with their bottles made breakable (the level files name the world's bottle
-// templates): each is won once its bottles reach the ground, and level 1 falls to one good shot
-// for three stars.
-
-#include <fstream>
-#include <sstream>
+// Levels 1 to 5 as shipped: each is won once its bottles reach the ground, and level 1 falls to
+// one good shot for three stars.
 
 #include "game/world/Pig.h"
 #include "tests/game/support/GameFixture.h"
@@ -13,23 +9,7 @@ namespace {
 
 class LevelWinTest : public GameFixture {
  protected:
-  /// A copy of the content folder whose levels name the breakable bottles.
-  std::filesystem::path contentWithBreakableBottles() {
-    std::filesystem::path dir = tempDir / "content";
-    std::filesystem::copy(SLINGSHOT_CONTENT_DIR, dir, std::filesystem::copy_options::recursive);
-    for (int level = 1; level <= 5; ++level) {
-      std::filesystem::path file = dir / "scenes" / (std::to_string(level) + ".json");
-      std::stringstream text;
-      text << std::ifstream(file).rdbuf();
-      std::string scene = text.str();
-      for (std::size_t at = scene.find("templates/level_bottle_"); at != std::string::npos;
-           at = scene.find("templates/level_bottle_", at))
-        scene.replace(at, std::string("templates/level_bottle_").size(), "templates/world_bottle_");
-      std::ofstream(file) << scene;
-    }
-    return dir;
-  }
-  void loadLevel(int level) { load(std::to_string(level), contentWithBreakableBottles()); }
+  void loadLevel(int level) { load(std::to_string(level)); }
   bool won() const { return object("Canvas/WinPanel")->activeSelf(); }
 };
 
@@ -47,6 +27,20 @@ TEST_P(EveryLevelTest, IsWonOnceItsBottlesReachTheGround) {
   }
   EXPECT_TRUE(frameUntil([&] { return won(); }, 300));
   EXPECT_TRUE(Scene::findWithTag("Pig").empty());
+}
+
+TEST_P(EveryLevelTest, StandsStillUntilTheFirstShot) {
+  loadLevel(GetParam());
+  frames(1);
+  std::vector<Ref<GameObject>> bottles = Scene::findWithTag("Pig");
+  std::vector<Vec3> placed;
+  for (const Ref<GameObject>& bottle : bottles) placed.push_back(bottle->position());
+  seconds(6);
+  ASSERT_EQ(Scene::findWithTag("Pig").size(), bottles.size()) << "no bottle falls from a structure left alone";
+  // A stack settles by a few centimetres; a bottle that tips or slides off moves much further.
+  for (std::size_t i = 0; i < bottles.size(); ++i)
+    EXPECT_LT((bottles[i]->position() - placed[i]).magnitude(), 0.15f) << bottles[i]->name() << " stays where it stands";
+  EXPECT_FALSE(won());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelTest, ::testing::Range(1, 6));
