@@ -38,6 +38,14 @@ std::string FragmentSceneFile::nameOf(const nlohmann::ordered_json& entry) const
   return DefaultName;
 }
 
+bool FragmentSceneFile::templateHas(const nlohmann::ordered_json& entry, const std::string& componentType) const {
+  if (!entry.contains("template")) return false;
+  nlohmann::ordered_json base = readJson(contentDir_ / entry["template"].get<std::string>());
+  for (const auto& c : base.value("components", nlohmann::ordered_json::array()))
+    if (c.value("type", "") == componentType) return true;
+  return templateHas(base, componentType);
+}
+
 std::vector<std::string> FragmentSceneFile::objectPaths() const {
   std::vector<std::string> paths;
   if (document_.contains("objects")) collectPaths(document_["objects"], "", paths);
@@ -82,7 +90,17 @@ void FragmentSceneFile::replaceBaked(const std::string& path, const std::string&
     components.push_back({{"type", componentType}});
     own = components.end() - 1;
   }
-  for (const auto& [key, value] : fields.items()) (*own)[key] = value;
+  // An empty list is a field's default: it leaves the file, so that deleting a bake restores it.
+  for (const auto& [key, value] : fields.items()) {
+    if (value.is_array() && value.empty()) {
+      own->erase(key);
+    } else {
+      (*own)[key] = value;
+    }
+  }
+  // An entry left with its type alone adds nothing where the template brings that component.
+  if (own->size() == 1 && templateHas(entry, componentType)) components.erase(own);
+  if (components.empty()) entry.erase("components");
 
   nlohmann::ordered_json& children = listIn(entry, "children");
   nlohmann::ordered_json kept = nlohmann::ordered_json::array();

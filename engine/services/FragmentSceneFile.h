@@ -33,6 +33,8 @@ class FragmentSceneFile {
 
  private:
   std::string nameOf(const nlohmann::ordered_json& entry) const;
+  /// Whether the template of `entry` (or a template it starts from) lists a component of that type.
+  bool templateHas(const nlohmann::ordered_json& entry, const std::string& componentType) const;
   nlohmann::ordered_json& entryAt(const std::string& path);
   void collectPaths(const nlohmann::ordered_json& entries, const std::string& prefix, std::vector<std::string>& paths) const;
 

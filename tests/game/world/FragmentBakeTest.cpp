@@ -130,6 +130,16 @@ TEST_F(FragmentBakeTest, BakingIsReproducibleAndDeletingTakesThePiecesOut) {
   EXPECT_EQ(fileText().find("piece"), std::string::npos);
 }
 
+TEST_F(FragmentBakeTest, DeletingABakeGivesBackTheFileAsItWas) {
+  withBaker([](FragmentBaker&) {});
+  std::string before = fileText();
+  for (const char* path : {"Bottle", "Tower/Plank"}) {
+    withBaker([&](FragmentBaker& baker) { baker.bake(path); });
+    withBaker([&](FragmentBaker& baker) { baker.remove(path); });
+    EXPECT_EQ(fileText(), before) << path << ": no empty lists or components are left behind";
+  }
+}
+
 TEST_F(FragmentBakeTest, AnObjectTheFileDoesNotListIsAClearError) {
   withBaker([](FragmentBaker& baker) {
     EXPECT_THROW(baker.bake("Tower/Nothing"), std::runtime_error);
