@@ -19,17 +19,15 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "bench/support/Verdicts.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -319,29 +317,8 @@ struct RawScene {
   }
 };
 
-// ----------------------------------------------------------------------------
-
-using Clock = std::chrono::steady_clock;
-
-double secondsOf(const std::function<void()>& work) {
-  auto start = Clock::now();
-  work();
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-struct Verdict {
-  std::string name;
-  double ratio;
-};
-std::vector<Verdict>& verdicts() {
-  static std::vector<Verdict> all;
-  return all;
-}
+using bench::median;
+using bench::secondsOf;
 
 /// Times kSteps frames of the engine and of raw Box2D on `scene`, one after the other, each iteration;
 /// the ratio is the median of the iterations' ratios, each taken under the same machine load.
@@ -392,7 +369,7 @@ void compare(benchmark::State& state, const char* name, const SceneSpec& scene, 
   state.counters["limit"] = kLimit;
   state.counters["same_result"] = std::abs(engineSum - rawSum) < 1e-3 * std::max(1.0, rawSum);
   state.counters["bodies_moved"] = moved;
-  verdicts().push_back({name, ratio});
+  bench::verdicts().push_back({std::string(name) + ": engine / raw Box2D", ratio, kLimit, "x"});
 }
 
 void levelTurn(benchmark::State& state) { compare(state, "level turn", levelTurn(), true); }
@@ -413,12 +390,5 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  bool within = true;
-  for (const auto& v : sg::verdicts()) {
-    bool ok = v.ratio <= sg::kLimit;
-    within = within && ok;
-    std::printf("%s: engine / raw Box2D = %.3f (limit %.2f) %s\n", v.name.c_str(), v.ratio, sg::kLimit,
-                ok ? "within" : "OVER");
-  }
-  return within ? 0 : 1;
+  return sg::bench::reportVerdicts();
 }
