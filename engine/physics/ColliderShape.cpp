@@ -14,13 +14,10 @@ namespace sg {
 namespace {
 bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-std::vector<geometry::Polygon> convexPieces(const geometry::Polygon& outline) {
-  if (geometry::isBox2DSafe(outline)) return {outline};
-  std::vector<geometry::Polygon> pieces = geometry::convexDecomposition(outline);
-  for (const auto& piece : pieces)
-    if (!geometry::isBox2DSafe(piece))
-      throw std::invalid_argument("the outline splits into a piece too small or thin for physics");
-  return pieces;
+void setPolygon(b2PolygonShape& shape, const geometry::Polygon& piece) {
+  b2Vec2 vertices[b2_maxPolygonVertices];
+  for (std::size_t i = 0; i < piece.size(); ++i) vertices[i].Set(piece[i].x, piece[i].y);
+  shape.Set(vertices, static_cast<int32>(piece.size()));
 }
 }  // namespace
 
@@ -30,12 +27,8 @@ ColliderShape ColliderShape::build(const ColliderSettings& settings, const Place
       return circle(settings, placement);
     case ColliderKind::Box:
       return box(settings, placement);
-    case ColliderKind::Polygon: {
-      std::vector<Vec2> points;
-      points.reserve(settings.points.size());
-      for (Vec2 p : settings.points) points.push_back(settings.offset + p);
-      return outline(points, placement);
-    }
+    case ColliderKind::Polygon:
+      return outline(settings.points.data(), settings.points.size(), &settings.offset, placement);
     case ColliderKind::Unknown:
       break;
   }
@@ -61,34 +54,42 @@ ColliderShape ColliderShape::box(const ColliderSettings& settings, const Placeme
     throw std::invalid_argument("size must be above 0 on both axes, got " + numberText(settings.size.x) + " x " +
                                 numberText(settings.size.y));
   Vec2 o = settings.offset;
-  return outline({{o.x - half.x, o.y - half.y},
-                  {o.x + half.x, o.y - half.y},
-                  {o.x + half.x, o.y + half.y},
-                  {o.x - half.x, o.y + half.y}},
-                 placement);
+  const Vec2 corners[] = {{o.x - half.x, o.y - half.y},
+                          {o.x + half.x, o.y - half.y},
+                          {o.x + half.x, o.y + half.y},
+                          {o.x - half.x, o.y + half.y}};
+  return outline(corners, 4, nullptr, placement);
 }
 
-ColliderShape ColliderShape::outline(const std::vector<Vec2>& points, const PlacementInBody& placement) {
+// The points are moved by `offset` first when there is one (a box's corners have it already), then placed.
+ColliderShape ColliderShape::outline(const Vec2* points, std::size_t count, const Vec2* offset,
+                                     const PlacementInBody& placement) {
+  const PlacementInBody::Turn turn = placement.turn();
   geometry::Polygon placed;
-  placed.reserve(points.size());
-  for (Vec2 p : points) {
-    Vec2 q = placement.apply(p);
+  placed.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    Vec2 q = placement.apply(offset ? *offset + points[i] : points[i], turn);
     if (!finite(q)) throw std::invalid_argument("the outline has a point that is not finite");
     placed.push_back({q.x, q.y});
   }
   ColliderShape shape;
-  for (const auto& piece : convexPieces(placed)) {
-    std::vector<b2Vec2> vertices;
-    for (auto p : piece) vertices.emplace_back(p.x, p.y);
-    shape.polygons_.emplace_back().Set(vertices.data(), static_cast<int32>(vertices.size()));
+  // A convex, Box2D-safe outline (every fragment, every box) goes to Box2D as it is.
+  if (geometry::isBox2DSafe(placed)) {
+    setPolygon(shape.polygons_.emplace_back(), placed);
+    return shape;
   }
+  std::vector<geometry::Polygon> pieces = geometry::convexDecomposition(placed);
+  for (const auto& piece : pieces)
+    if (!geometry::isBox2DSafe(piece))
+      throw std::invalid_argument("the outline splits into a piece too small or thin for physics");
+  shape.polygons_.reserve(pieces.size());
+  for (const auto& piece : pieces) setPolygon(shape.polygons_.emplace_back(), piece);
   return shape;
 }
 
 std::vector<const b2Shape*> ColliderShape::shapes() const {
   std::vector<const b2Shape*> all;
-  for (const auto& c : circles_) all.push_back(&c);
-  for (const auto& p : polygons_) all.push_back(&p);
+  forEachShape([&all](const b2Shape& s) { all.push_back(&s); });
   return all;
 }
 

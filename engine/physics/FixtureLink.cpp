@@ -60,26 +60,31 @@ void FixtureLink::rebuild() {
   keepGroundBodyWhileStatic();
   settings_.copyOutline(collider_);
   settings_.copyMaterial(collider_);
-  ColliderShape shape;
   try {
-    shape = ColliderShape::build(settings_, placement_);
+    makeFixtures(ColliderShape::build(settings_, placement_));
   } catch (const std::invalid_argument& e) {
     Log::write(collider_.typeName() + " on '" + objectPath(collider_.gameObject()) + "': " + e.what() +
                "; it takes no part in physics until fixed");
-    return;
   }
+}
+
+// Only ColliderShape::build throws: Box2D takes every shape it makes.
+void FixtureLink::makeFixtures(const ColliderShape& shape) {
   fixtureCarrier_ = carrier_;
   fixtureBody_ = carrier_ ? &carrier_->body() : ground_;
-  for (const b2Shape* s : shape.shapes()) {
+  shape.forEachShape([this](const b2Shape& s) {
     b2FixtureDef def;
-    def.shape = s;
-    def.density = 1;  // the carrier spreads its mass over its fixtures before the step
+    def.shape = &s;
+    // A carrier sets every fixture's density when it spreads its mass over them, before the
+    // step (BodyLink::synchronize); until then a density of 0 keeps Box2D from working out the
+    // body's mass once per fixture for nothing. A static body of the link's own has no mass.
+    def.density = carrier_ ? 0.0f : 1.0f;
     def.friction = settings_.friction;
     def.restitution = settings_.bounciness;
     def.isSensor = settings_.isTrigger;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     fixtures_.push_back(fixtureBody_->CreateFixture(&def));
-  }
+  });
   if (carrier_) carrier_->markMassChanged();
 }
 

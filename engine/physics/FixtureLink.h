@@ -7,8 +7,8 @@
 
 #include <box2d/box2d.h>
 
+#include <boost/container/small_vector.hpp>
 #include <cstdint>
-#include <vector>
 
 #include "engine/physics/BodyLink.h"
 #include "engine/physics/ColliderSettings.h"
@@ -16,6 +16,7 @@
 
 namespace sg {
 
+class ColliderShape;
 class PhysicsWorld;
 
 struct FixtureLink {
@@ -47,6 +48,7 @@ struct FixtureLink {
 
  private:
   void rebuild();
+  void makeFixtures(const ColliderShape& shape);
   void destroyFixtures();
   void keepGroundBodyWhileStatic();
   void placeGroundBody();
@@ -63,7 +65,7 @@ struct FixtureLink {
   b2Body* ground_ = nullptr;            // own static body while there is no carrier
   b2Body* fixtureBody_ = nullptr;       // the body the fixtures are on
   BodyLink* fixtureCarrier_ = nullptr;  // its link, when that is a carrier
-  std::vector<b2Fixture*> fixtures_;
+  boost::container::small_vector<b2Fixture*, 1> fixtures_;  // nearly always one
 };
 
 }  // namespace sg

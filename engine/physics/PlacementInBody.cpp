@@ -13,9 +13,15 @@ PlacementInBody PlacementInBody::of(const GameObject& object, const GameObject& 
   return {parent.apply(object.localPosition().xy()), parent.degrees + object.localRotation(), {scale.x, scale.y}};
 }
 
-Vec2 PlacementInBody::apply(Vec2 point) const {
+PlacementInBody::Turn PlacementInBody::turn() const {
   float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-  float c = std::cos(radians), s = std::sin(radians);
+  return {std::cos(radians), std::sin(radians)};
+}
+
+Vec2 PlacementInBody::apply(Vec2 point) const { return apply(point, turn()); }
+
+Vec2 PlacementInBody::apply(Vec2 point, Turn turn) const {
+  float c = turn.cos, s = turn.sin;
   Vec2 p{point.x * scale.x, point.y * scale.y};
   return {position.x + c * p.x - s * p.y, position.y + s * p.x + c * p.y};
 }
