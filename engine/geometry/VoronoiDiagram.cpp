@@ -1,6 +1,6 @@
 #include "engine/geometry/VoronoiDiagram.h"
 
-#include <boost/polygon/voronoi.hpp>
+#include "engine/geometry/DelaunayTriangulation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,25 +9,31 @@
 namespace sg::geometry {
 namespace {
 
-using Diagram = boost::polygon::voronoi_diagram<double>;
-using GridPoint = boost::polygon::point_data<int>;
+using GridPoint = DelaunayTriangulation::GridPoint;
+using Triangle = DelaunayTriangulation::Triangle;
+using Triangles = DelaunayTriangulation::Triangles;
 
 // Ghost sites sit at the corners of a square this many half-extents of the region's box around
 // its centre. A point of the box is at most 2*sqrt(2) half-extents from a real site and at least
 // sqrt(2)*(kGhostReach - 1) from a ghost, so any reach above 3 leaves the box to the real sites.
 constexpr double kGhostReach = 8.0;
 
+constexpr std::int64_t kGridReach = DelaunayTriangulation::kMaxCoordinate;
+
 class IntegerGrid {
 public:
-    // Maps the square of half-size `reach` around `centre` onto ±2^30.
-    IntegerGrid(Point centre, double reach) : centre_(centre), scale_(double(1 << 30) / reach) {}
+    // Maps the square of half-size `reach` around `centre` into ±2^29, by a power of two so
+    // that points on the grid (sites on one line or one circle among them) stay exactly where they are.
+    IntegerGrid(Point centre, double reach)
+        : centre_(centre), scale_(std::ldexp(1.0, std::ilogb(double(kGridReach) / reach))) {}
 
     GridPoint toGrid(Point p) const {
-        return {int(std::lround((double(p.x) - centre_.x) * scale_)), int(std::lround((double(p.y) - centre_.y) * scale_))};
+        return {std::llround((double(p.x) - centre_.x) * scale_), std::llround((double(p.y) - centre_.y) * scale_)};
     }
     Point toWorld(double gridX, double gridY) const {
         return {float(centre_.x + gridX / scale_), float(centre_.y + gridY / scale_)};
     }
+    std::int64_t toGrid(double length) const { return std::llround(length * scale_); }
 
 private:
     Point centre_;
@@ -42,23 +48,25 @@ double halfExtent(const Box& box) {
     return std::max({0.5 * (double(box.max.x) - box.min.x), 0.5 * (double(box.max.y) - box.min.y), 1e-3});
 }
 
-std::vector<GridPoint> toGrid(const IntegerGrid& grid, const std::vector<Point>& points) {
+std::vector<GridPoint> toGrid(const IntegerGrid& grid, const std::vector<Point>& points, std::size_t spare) {
     std::vector<GridPoint> gridPoints;
-    gridPoints.reserve(points.size());
+    gridPoints.reserve(points.size() + spare);
     for (const Point& p : points) {
         gridPoints.push_back(grid.toGrid(p));
     }
     return gridPoints;
 }
 
-std::size_t indexOf(const Diagram& diagram, const Diagram::vertex_type* vertex) {
-    return std::size_t(vertex - diagram.vertices().data());
+Point circumcentre(const IntegerGrid& grid, const std::vector<GridPoint>& points, const Triangle& t) {
+    const std::array<double, 2> centre = DelaunayTriangulation::circumcentre(
+        points[std::size_t(t.vertex[0])], points[std::size_t(t.vertex[1])], points[std::size_t(t.vertex[2])]);
+    return grid.toWorld(centre[0], centre[1]);
 }
 
-// Union-find over the diagram's vertices, for merging the ends of short edges.
-class VertexGroups {
+// Union-find over the Voronoi corners, for merging the ends of short edges.
+class CornerGroups {
 public:
-    explicit VertexGroups(std::size_t count) : parent_(count) { std::iota(parent_.begin(), parent_.end(), 0); }
+    explicit CornerGroups(std::size_t count) : parent_(count) { std::iota(parent_.begin(), parent_.end(), 0); }
 
     std::size_t root(std::size_t v) {
         while (parent_[v] != v) {
@@ -72,22 +80,8 @@ private:
     std::vector<std::size_t> parent_;
 };
 
-VertexGroups groupShortEdges(const Diagram& diagram, const std::vector<Point>& corners, float weldDistance) {
-    VertexGroups groups(corners.size());
-    for (const auto& edge : diagram.edges()) {
-        if (edge.is_finite()) {
-            const std::size_t a = indexOf(diagram, edge.vertex0());
-            const std::size_t b = indexOf(diagram, edge.vertex1());
-            if (distance(corners[a], corners[b]) < weldDistance) {
-                groups.join(a, b);
-            }
-        }
-    }
-    return groups;
-}
-
 // Moves every group's root corner to the mean of the group.
-void centreGroups(VertexGroups& groups, std::vector<Point>& corners) {
+void centreGroups(CornerGroups& groups, std::vector<Point>& corners) {
     std::vector<double> sumX(corners.size()), sumY(corners.size()), count(corners.size());
     for (std::size_t v = 0; v < corners.size(); ++v) {
         const std::size_t r = groups.root(v);
@@ -96,22 +90,34 @@ void centreGroups(VertexGroups& groups, std::vector<Point>& corners) {
         count[r] += 1.0;
     }
     for (std::size_t v = 0; v < corners.size(); ++v) {
-        if (groups.root(v) == v) {
+        if (groups.root(v) == v && count[v] > 1.0) {
             corners[v] = {float(sumX[v] / count[v]), float(sumY[v] / count[v])};
         }
     }
 }
 
-std::vector<std::size_t> cellCorners(const Diagram& diagram, const Diagram::cell_type& cell, VertexGroups& groups) {
+int cornerIndexOf(const Triangle& t, int vertex) {
+    return t.vertex[0] == vertex ? 0 : t.vertex[1] == vertex ? 1 : 2;
+}
+
+// The cell of site `site`: the corners of the triangles around it, counter-clockwise, starting
+// from `first`, one of them. Every real site lies inside the ghosts' square, so the triangles
+// close round it.
+std::vector<std::size_t> cellCorners(const Triangles& triangles, int site, int first,
+                                     CornerGroups& groups) {
     std::vector<std::size_t> ring;
-    const Diagram::edge_type* edge = cell.incident_edge();
+    ring.reserve(8);
+    int t = first;
     do {
-        const std::size_t corner = groups.root(indexOf(diagram, edge->vertex0()));
+        const std::size_t corner = groups.root(std::size_t(t));
         if (ring.empty() || ring.back() != corner) {
             ring.push_back(corner);
         }
-        edge = edge->next();
-    } while (edge != cell.incident_edge());
+        const Triangle& triangle = triangles[std::size_t(t)];
+        // Counter-clockwise round the site: across the edge from the site to its next corner but one.
+        const int k = cornerIndexOf(triangle, site);
+        t = triangle.neighbour[std::size_t(k == 0 ? 1 : k == 1 ? 2 : 0)];
+    } while (t != first && t >= 0);
     if (ring.size() > 1 && ring.front() == ring.back()) {
         ring.pop_back();
     }
@@ -121,28 +127,22 @@ std::vector<std::size_t> cellCorners(const Diagram& diagram, const Diagram::cell
 } // namespace
 
 std::vector<TriangleIndices> delaunayTriangles(const std::vector<Point>& sites) {
+    if (sites.empty()) {
+        return {};
+    }
     const Box box = boundingBox(sites);
     const IntegerGrid grid(boxCentre(box), halfExtent(box));
-    const std::vector<GridPoint> input = toGrid(grid, sites);
-    Diagram diagram;
-    boost::polygon::construct_voronoi(input.begin(), input.end(), &diagram);
+    const std::vector<GridPoint> input = toGrid(grid, sites, 0);
+    const DelaunayTriangulation triangulation(input);
 
     std::vector<TriangleIndices> triangles;
-    std::vector<std::size_t> around;
-    for (const auto& vertex : diagram.vertices()) {
-        around.clear();
-        const Diagram::edge_type* edge = vertex.incident_edge();
-        do {
-            around.push_back(edge->cell()->source_index());
-            edge = edge->rot_next();
-        } while (edge != vertex.incident_edge());
-        for (std::size_t k = 1; k + 1 < around.size(); ++k) {
-            TriangleIndices triangle{around[0], around[k], around[k + 1]};
-            if (cross(sites[triangle[0]], sites[triangle[1]], sites[triangle[2]]) < 0.0) {
-                std::swap(triangle[1], triangle[2]);
-            }
-            triangles.push_back(triangle);
+    triangles.reserve(triangulation.triangles().size());
+    for (const Triangle& t : triangulation.triangles()) {
+        TriangleIndices triangle{std::size_t(t.vertex[0]), std::size_t(t.vertex[1]), std::size_t(t.vertex[2])};
+        if (cross(sites[triangle[0]], sites[triangle[1]], sites[triangle[2]]) < 0.0) {
+            std::swap(triangle[1], triangle[2]);
         }
+        triangles.push_back(triangle);
     }
     return triangles;
 }
@@ -154,22 +154,43 @@ VoronoiCells voronoiCells(const std::vector<Point>& sites, const Box& region, fl
     const Point centre = boxCentre(box);
     const double ghost = kGhostReach * halfExtent(box);
     const IntegerGrid grid(centre, ghost);
-    std::vector<GridPoint> input = toGrid(grid, sites);
-    const int far = 1 << 30;
-    input.insert(input.end(), {GridPoint(-far, -far), GridPoint(far, -far), GridPoint(far, far), GridPoint(-far, far)});
-    Diagram diagram;
-    boost::polygon::construct_voronoi(input.begin(), input.end(), &diagram);
+    std::vector<GridPoint> input = toGrid(grid, sites, 4);
+    const std::int64_t far = grid.toGrid(ghost);
+    input.insert(input.end(), {GridPoint{-far, -far}, GridPoint{far, -far}, GridPoint{far, far}, GridPoint{-far, far}});
+    const DelaunayTriangulation triangulation(input);
+    const Triangles& triangles = triangulation.triangles();
 
     VoronoiCells result;
-    for (const auto& vertex : diagram.vertices()) {
-        result.corners.push_back(grid.toWorld(vertex.x(), vertex.y()));
+    result.corners.reserve(triangles.size());
+    for (const Triangle& t : triangles) {
+        result.corners.push_back(circumcentre(grid, input, t));
     }
-    VertexGroups groups = groupShortEdges(diagram, result.corners, weldDistance);
+    // Triangles on one circle have one circumcentre: their corners are one, as are the ends of
+    // an edge shorter than the weld distance.
+    CornerGroups groups(triangles.size());
+    for (std::size_t t = 0; t < triangles.size(); ++t) {
+        for (int edge = 0; edge < 3; ++edge) {
+            const int u = triangles[t].neighbour[std::size_t(edge)];
+            if (u > int(t) && (distance(result.corners[t], result.corners[std::size_t(u)]) < weldDistance ||
+                               triangulation.sharesCircleAcross(int(t), edge))) {
+                groups.join(t, std::size_t(u));
+            }
+        }
+    }
     centreGroups(groups, result.corners);
+
+    std::vector<int> firstTriangle(sites.size(), -1);
+    for (std::size_t t = 0; t < triangles.size(); ++t) {
+        for (int v : triangles[t].vertex) {
+            if (std::size_t(v) < sites.size() && firstTriangle[std::size_t(v)] < 0) {
+                firstTriangle[std::size_t(v)] = int(t);
+            }
+        }
+    }
     result.cells.resize(sites.size());
-    for (const auto& cell : diagram.cells()) {
-        if (cell.source_index() < sites.size()) {
-            result.cells[cell.source_index()] = cellCorners(diagram, cell, groups);
+    for (std::size_t site = 0; site < sites.size(); ++site) {
+        if (firstTriangle[site] >= 0) {
+            result.cells[site] = cellCorners(triangles, int(site), firstTriangle[site], groups);
         }
     }
     return result;

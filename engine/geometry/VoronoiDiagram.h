@@ -1,11 +1,13 @@
 #pragma once
 
-// Boost.Polygon's Voronoi builder does the hard part: exact predicates on integer input. The
-// sites are mapped onto a ±2^30 integer grid around their bounding box (a step of about 1e-9 of
-// its size, far below float precision), and every result is mapped back to metres. The Delaunay
-// triangulation is read off as the diagram's dual: one triangle per Voronoi vertex. Open cells
-// are closed by four far ghost sites, so every real site's cell is a bounded convex polygon; the
-// ghosts stand far enough out that no point of the region to be cut is nearer one of them.
+// The Delaunay triangulation (DelaunayTriangulation) does the hard part: exact predicates on
+// integer input. The sites are mapped onto an integer grid of at most ±2^29 around their
+// bounding box (a power-of-two step of at most 4e-9 of its size, below float precision), and
+// every result is mapped back to metres. The Voronoi diagram is read off as the triangulation's dual: one Voronoi corner per
+// Delaunay triangle, at its circumcentre, and the corners of triangles that share one circle are
+// one corner. Open cells are closed by four far ghost sites, so every real site's cell is a
+// bounded convex polygon; the ghosts stand far enough out that no point of the region to be cut
+// is nearer one of them.
 
 #include "engine/geometry/Polygon.h"
 
@@ -19,7 +21,8 @@ namespace sg::geometry {
 using TriangleIndices = std::array<std::size_t, 3>;
 
 /// Delaunay triangles of distinct `sites` (metres), covering their convex hull; called by the
-/// triangle cut. Four or more sites on one circle are fanned into triangles.
+/// triangle cut. Four or more sites on one circle are cut into triangles in one of the ways
+/// that keeps every triangle's circle empty.
 std::vector<TriangleIndices> delaunayTriangles(const std::vector<Point>& sites);
 
 /// Bounded Voronoi cells: corners shared between neighbouring cells, so that moving a corner
