@@ -38,11 +38,12 @@ double convexWidth(const Polygon& polygon) {
     const std::size_t n = polygon.size();
     for (std::size_t i = 0; i < n; ++i) {
         const Point a = polygon[i];
-        const Point b = polygon[(i + 1) % n];
-        const double length = distance(a, b);
+        const Point b = polygon[i + 1 == n ? 0 : i + 1];
+        // Distances from the edge's line, as cross / length: one division per edge, not per point.
+        const double perLength = 1.0 / distance(a, b);
         double widest = 0.0;
-        for (std::size_t k = 2; k < n; ++k) {
-            const double left = cross(a, b, polygon[(i + k) % n]) / length;
+        for (std::size_t k = 2, j = i + 2 >= n ? i + 2 - n : i + 2; k < n; ++k, j = j + 1 == n ? 0 : j + 1) {
+            const double left = cross(a, b, polygon[j]) * perLength;
             if (left < kMinVertexDeviation) {
                 return -1.0;
             }

@@ -7,11 +7,13 @@ namespace {
 void keepLeftOf(const Polygon& subject, Point a, Point b, Polygon& kept) {
     kept.clear();
     kept.reserve(subject.size() + 1);
-    for (std::size_t i = 0; i < subject.size(); ++i) {
+    const std::size_t n = subject.size();
+    const double firstSide = cross(a, b, subject[0]);
+    double sideP = firstSide;
+    for (std::size_t i = 0; i < n; ++i) {
         const Point p = subject[i];
-        const Point q = subject[(i + 1) % subject.size()];
-        const double sideP = cross(a, b, p);
-        const double sideQ = cross(a, b, q);
+        const Point q = subject[i + 1 == n ? 0 : i + 1];
+        const double sideQ = i + 1 == n ? firstSide : cross(a, b, q);
         if (sideP >= 0.0) {
             kept.push_back(p);
         }
@@ -19,6 +21,7 @@ void keepLeftOf(const Polygon& subject, Point a, Point b, Polygon& kept) {
             const double t = sideP / (sideP - sideQ);
             kept.push_back({float(p.x + t * (double(q.x) - p.x)), float(p.y + t * (double(q.y) - p.y))});
         }
+        sideP = sideQ;
     }
 }
 
@@ -33,18 +36,17 @@ bool leftOfOrOn(const Polygon& subject, Point a, Point b) {
 
 } // namespace
 
-Polygon clipToConvex(const Polygon& subject, const Polygon& clip) {
-    Polygon result = subject;
+Polygon clipToConvex(Polygon subject, const Polygon& clip) {
     Polygon kept;
-    for (std::size_t i = 0; i < clip.size() && !result.empty(); ++i) {
+    for (std::size_t i = 0; i < clip.size() && !subject.empty(); ++i) {
         const Point a = clip[i];
-        const Point b = clip[(i + 1) % clip.size()];
-        if (!leftOfOrOn(result, a, b)) { // most cells lie wholly inside most edges' lines
-            keepLeftOf(result, a, b, kept);
-            std::swap(result, kept);
+        const Point b = clip[i + 1 == clip.size() ? 0 : i + 1];
+        if (!leftOfOrOn(subject, a, b)) { // most cells lie wholly inside most edges' lines
+            keepLeftOf(subject, a, b, kept);
+            std::swap(subject, kept);
         }
     }
-    return result;
+    return subject;
 }
 
 } // namespace sg::geometry

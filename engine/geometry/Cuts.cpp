@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -58,19 +59,21 @@ struct RawPiece {
     std::optional<std::size_t> culprit;
 };
 
-using RawCut = std::function<std::vector<RawPiece>(const std::vector<Point>& sites)>;
-
 // Runs `cut` on `sites` again and again, each time without the culprits of the pieces that came
 // out as slivers or lost area to welding, until none of those has a culprit left; the last run's
-// slivers are then merged.
+// slivers are then merged. `cut(sites, pieces)` appends the raw pieces of one run to `pieces`.
 // One site always stays, so that there is something to cut with.
+template <class RawCut>
 CutPieces cutTakingOutCulprits(std::vector<Point> sites, const RawCut& cut) {
+    std::vector<RawPiece> raw;
     for (;;) {
         PieceCollector collector;
         std::vector<bool> takeOut(sites.size(), false);
-        for (const RawPiece& raw : cut(sites)) {
-            if (!collector.add(raw.polygon) && raw.culprit) {
-                takeOut[*raw.culprit] = true;
+        raw.clear();
+        cut(sites, raw);
+        for (RawPiece& piece : raw) {
+            if (!collector.add(std::move(piece.polygon)) && piece.culprit) {
+                takeOut[*piece.culprit] = true;
             }
         }
         if (std::all_of(takeOut.begin(), takeOut.end(), [](bool out) { return out; })) {
@@ -105,12 +108,10 @@ std::optional<std::size_t> flattestExtraCorner(const std::vector<Point>& sites, 
     return flattest;
 }
 
-std::vector<RawPiece> delaunayPieces(const std::vector<Point>& sites, std::size_t fixedCount) {
-    std::vector<RawPiece> pieces;
+void delaunayPieces(const std::vector<Point>& sites, std::size_t fixedCount, std::vector<RawPiece>& pieces) {
     for (const TriangleIndices& t : delaunayTriangles(sites)) {
         pieces.push_back({{sites[t[0]], sites[t[1]], sites[t[2]]}, flattestExtraCorner(sites, t, fixedCount)});
     }
-    return pieces;
 }
 
 std::vector<Point> distinctPartPoints(const std::vector<Polygon>& parts) {
@@ -127,12 +128,13 @@ std::vector<Point> distinctPartPoints(const std::vector<Polygon>& parts) {
 }
 
 // `corner` moved onto the part's outline when it lies within kMinVertexSpacing of it: onto the
-// part's point when near one, else onto the edge it is near.
-Point snappedToPart(Point corner, const Polygon& part) {
+// part's point when near one, else onto the edge it is near. `lengths` are those of the part's
+// edges, edge i running from point i to the next.
+Point snappedToPart(Point corner, const Polygon& part, const std::vector<double>& lengths) {
     for (std::size_t i = 0; i < part.size(); ++i) {
         const Point a = part[i];
-        const Point b = part[(i + 1) % part.size()];
-        const double length = distance(a, b);
+        const Point b = part[i + 1 == part.size() ? 0 : i + 1];
+        const double length = lengths[i];
         if (std::abs(cross(a, b, corner)) >= kMinVertexSpacing * length) {
             continue;
         }
@@ -158,36 +160,49 @@ Point snappedToPart(Point corner, const Polygon& part) {
 // Cell corners grazing the part's outline moved onto it, so that clipping makes no near-duplicate
 // points; every cell sharing a corner moves with it, which keeps the cells tiling the part.
 std::vector<Point> cornersSnappedToPart(std::vector<Point> corners, const Polygon& part) {
+    std::vector<double> lengths(part.size());
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        lengths[i] = distance(part[i], part[i + 1 == part.size() ? 0 : i + 1]);
+    }
     for (Point& c : corners) {
-        c = snappedToPart(c, part);
+        c = snappedToPart(c, part, lengths);
     }
     return corners;
 }
 
 // Each cell clipped to each part; a sliver's culprit is the cell's own site. Any site may go,
 // the parts' corners too: the cells tile the parts (inside `region`) whichever sites are left.
-std::vector<RawPiece> voronoiPieces(const std::vector<Polygon>& parts, const Box& region,
-                                    const std::vector<Point>& sites) {
+void voronoiPieces(const std::vector<Polygon>& parts, const Box& region, const std::vector<Point>& sites,
+                   std::vector<RawPiece>& pieces) {
     const VoronoiCells voronoi = voronoiCells(sites, region, kMinVertexSpacing);
-    std::vector<RawPiece> pieces;
     for (const Polygon& part : parts) {
         const Box partBox = boundingBox(part);
         const std::vector<Point> corners = cornersSnappedToPart(voronoi.corners, part);
         for (std::size_t site = 0; site < sites.size(); ++site) {
-            Polygon cell;
-            for (std::size_t corner : voronoi.cells[site]) {
-                cell.push_back(corners[corner]);
-            }
-            if (!boxesMeet(partBox, boundingBox(cell), 0.0f)) {
+            const std::vector<std::size_t>& ring = voronoi.cells[site];
+            if (ring.empty()) {
                 continue;
             }
-            Polygon clipped = clipToConvex(cell, part);
+            Box cellBox{corners[ring.front()], corners[ring.front()]};
+            for (std::size_t corner : ring) {
+                const Point p = corners[corner];
+                cellBox.min = {std::min(cellBox.min.x, p.x), std::min(cellBox.min.y, p.y)};
+                cellBox.max = {std::max(cellBox.max.x, p.x), std::max(cellBox.max.y, p.y)};
+            }
+            if (!boxesMeet(partBox, cellBox, 0.0f)) {
+                continue;
+            }
+            Polygon cell;
+            cell.reserve(ring.size() + part.size());
+            for (std::size_t corner : ring) {
+                cell.push_back(corners[corner]);
+            }
+            Polygon clipped = clipToConvex(std::move(cell), part);
             if (clipped.size() >= 3) {
                 pieces.push_back({std::move(clipped), site});
             }
         }
     }
-    return pieces;
 }
 
 } // namespace
@@ -199,10 +214,12 @@ CutPieces triangleCut(const std::vector<Polygon>& outlineParts, const std::vecto
         std::vector<Point> sites = part;
         addCutPoints(sites, extraPoints, {part}, kMinCutPointSpacing);
         const std::size_t fixedCount = part.size();
-        CutPieces pieces = cutTakingOutCulprits(std::move(sites), [fixedCount](const std::vector<Point>& kept) {
-            return delaunayPieces(kept, fixedCount);
-        });
-        all.pieces.insert(all.pieces.end(), pieces.pieces.begin(), pieces.pieces.end());
+        CutPieces pieces =
+            cutTakingOutCulprits(std::move(sites), [fixedCount](const std::vector<Point>& kept, std::vector<RawPiece>& raw) {
+                delaunayPieces(kept, fixedCount, raw);
+            });
+        all.pieces.insert(all.pieces.end(), std::make_move_iterator(pieces.pieces.begin()),
+                          std::make_move_iterator(pieces.pieces.end()));
         all.droppedArea += pieces.droppedArea;
     }
     return all;
@@ -216,9 +233,10 @@ CutPieces voronoiCut(const std::vector<Polygon>& outlineParts, const std::vector
     std::vector<Point> sites = distinctPartPoints(outlineParts);
     const Box region = boundingBox(sites);
     addCutPoints(sites, extraPoints, outlineParts, 0.0);
-    return cutTakingOutCulprits(std::move(sites), [&outlineParts, region](const std::vector<Point>& kept) {
-        return voronoiPieces(outlineParts, region, kept);
-    });
+    return cutTakingOutCulprits(std::move(sites),
+                                [&outlineParts, region](const std::vector<Point>& kept, std::vector<RawPiece>& raw) {
+                                    voronoiPieces(outlineParts, region, kept, raw);
+                                });
 }
 
 std::vector<Point> scatterPoints(const Box& bounds, int count, const std::function<float()>& uniform01) {

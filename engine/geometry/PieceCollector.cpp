@@ -54,6 +54,15 @@ std::optional<Polygon> convexUnion(const Polygon& a, const Polygon& b) {
 
 } // namespace
 
+bool PieceCollector::add(Polygon&& rawPiece) {
+    // Most raw pieces need no cleaning: splitToBox2DPieces would give them back as they are.
+    if (isBox2DSafe(rawPiece) && area(rawPiece) >= kMinPieceArea) {
+        pieces_.push_back(std::move(rawPiece));
+        return true;
+    }
+    return add(static_cast<const Polygon&>(rawPiece));
+}
+
 bool PieceCollector::add(const Polygon& rawPiece) {
     std::vector<Polygon> safe = splitToBox2DPieces(rawPiece);
     if (safe.empty()) {
@@ -91,7 +100,7 @@ bool PieceCollector::mergeIntoSliver(const Polygon& sliver) {
         if (std::optional<Polygon> joined = convexUnion(sliver, slivers_[j])) {
             droppedArea_ += std::abs(area(sliver) + area(slivers_[j]) - area(*joined));
             slivers_.erase(slivers_.begin() + std::ptrdiff_t(j));
-            add(*joined);
+            add(std::move(*joined));
             return true;
         }
     }

@@ -25,6 +25,8 @@ public:
     /// points allowed). Returns true when it is kept whole; false when it is a sliver, kept aside
     /// for merging, or lost area to welding.
     bool add(const Polygon& rawPiece);
+    /// The same, taking the piece over: one that is already Box2D-safe is kept without a copy.
+    bool add(Polygon&& rawPiece);
 
     /// Merges the slivers into their neighbours and hands over the result; call once, last.
     CutPieces finish();
