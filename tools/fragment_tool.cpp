@@ -70,8 +70,11 @@ void frameOutlines(sg::World& world, const std::vector<sg::Explodable*>& exploda
       high = {std::max(high.x, w.x), std::max(high.y, w.y)};
     }
   }
-  for (sg::GameObject* o : world.objects())
+  // The picture shows the level alone: no other camera, no interface over it.
+  for (sg::GameObject* o : world.objects()) {
     if (auto camera = o->getComponent<sg::Camera>()) camera->setEnabled(false);
+    if (o->getComponent<sg::Canvas>()) o->setActive(false);
+  }
   sg::GameObject& viewer = world.create("Fragment view");
   viewer.setPosition((low + high) / 2);
   sg::Camera& camera = *viewer.addComponent<sg::Camera>();
