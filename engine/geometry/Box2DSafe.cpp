@@ -12,12 +12,12 @@ double leftOfLine(Point a, Point b, Point p) {
     return cross(a, b, p) / distance(a, b);
 }
 
-bool allFinite(const Polygon& polygon) {
+bool allFinite(std::span<const Point> polygon) {
     return std::all_of(polygon.begin(), polygon.end(),
                        [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); });
 }
 
-bool pointsWellSpaced(const Polygon& polygon) {
+bool pointsWellSpaced(std::span<const Point> polygon) {
     const double leastSquared = double(kMinVertexSpacing) * kMinVertexSpacing;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         for (std::size_t j = i + 1; j < polygon.size(); ++j) {
@@ -33,7 +33,7 @@ bool pointsWellSpaced(const Polygon& polygon) {
 
 // Width across from the narrowest edge, or a negative value when some point is not at least
 // kMinVertexDeviation left of every edge it is not on (not convex, collinear, or clockwise).
-double convexWidth(const Polygon& polygon) {
+double convexWidth(std::span<const Point> polygon) {
     double width = std::numeric_limits<double>::infinity();
     const std::size_t n = polygon.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -55,7 +55,7 @@ double convexWidth(const Polygon& polygon) {
 }
 
 // Every Box2D limit but the number of points.
-bool meetsShapeLimits(const Polygon& polygon) {
+bool meetsShapeLimits(std::span<const Point> polygon) {
     return polygon.size() >= 3 && allFinite(polygon) && pointsWellSpaced(polygon) &&
            convexWidth(polygon) >= kMinThickness;
 }
@@ -141,7 +141,7 @@ void splitInHalves(const Polygon& convex, std::vector<Polygon>& pieces) {
 
 } // namespace
 
-bool isBox2DSafe(const Polygon& polygon) {
+bool isBox2DSafe(std::span<const Point> polygon) {
     return polygon.size() <= kBox2DMaxVertices && meetsShapeLimits(polygon);
 }
 

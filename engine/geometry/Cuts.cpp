@@ -24,13 +24,25 @@ void requireSafeParts(const std::vector<Polygon>& parts) {
     }
 }
 
+// A convex part and the lengths of its edges, edge i running from point i to the next.
+struct MeasuredPart {
+    explicit MeasuredPart(const Polygon& outline) : polygon(outline), lengths(outline.size()) {
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            lengths[i] = distance(outline[i], outline[i + 1 == outline.size() ? 0 : i + 1]);
+        }
+    }
+    const Polygon& polygon;
+    std::vector<double> lengths;
+};
+
 // Least distance in metres from p to the edges of a convex part, negative outside it.
-double depthInside(const Polygon& part, Point p) {
+double depthInside(const MeasuredPart& part, Point p) {
+    const Polygon& polygon = part.polygon;
     double depth = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < part.size(); ++i) {
-        const Point a = part[i];
-        const Point b = part[(i + 1) % part.size()];
-        depth = std::min(depth, cross(a, b, p) / distance(a, b));
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Point a = polygon[i];
+        const Point b = polygon[i + 1 == polygon.size() ? 0 : i + 1];
+        depth = std::min(depth, cross(a, b, p) / part.lengths[i]);
     }
     return depth;
 }
@@ -43,39 +55,32 @@ bool farFromAll(const std::vector<Point>& points, Point p) {
 // Appends each candidate that lies at least `depth` metres inside one of the parts and far
 // enough from every point kept so far.
 void addCutPoints(std::vector<Point>& sites, const std::vector<Point>& candidates,
-                  const std::vector<Polygon>& parts, double depth) {
+                  const std::vector<MeasuredPart>& parts, double depth) {
+    sites.reserve(sites.size() + candidates.size());
     for (const Point& p : candidates) {
         const bool inside = std::any_of(parts.begin(), parts.end(),
-                                        [&](const Polygon& part) { return depthInside(part, p) >= depth; });
+                                        [&](const MeasuredPart& part) { return depthInside(part, p) >= depth; });
         if (inside && farFromAll(sites, p)) {
             sites.push_back(p);
         }
     }
 }
 
-// A raw piece of one cut, and the site to take out when the piece comes out a sliver.
-struct RawPiece {
-    Polygon polygon;
-    std::optional<std::size_t> culprit;
-};
-
 // Runs `cut` on `sites` again and again, each time without the culprits of the pieces that came
 // out as slivers or lost area to welding, until none of those has a culprit left; the last run's
-// slivers are then merged. `cut(sites, pieces)` appends the raw pieces of one run to `pieces`.
+// slivers are then merged. `cut(sites, take)` hands each raw piece of one run, with the site to
+// take out when it comes out a sliver (if any), to `take(polygon, culprit)`.
 // One site always stays, so that there is something to cut with.
 template <class RawCut>
 CutPieces cutTakingOutCulprits(std::vector<Point> sites, const RawCut& cut) {
-    std::vector<RawPiece> raw;
     for (;;) {
         PieceCollector collector;
         std::vector<bool> takeOut(sites.size(), false);
-        raw.clear();
-        cut(sites, raw);
-        for (RawPiece& piece : raw) {
-            if (!collector.add(std::move(piece.polygon)) && piece.culprit) {
-                takeOut[*piece.culprit] = true;
+        cut(sites, [&](Polygon&& piece, std::optional<std::size_t> culprit) {
+            if (!collector.add(std::move(piece)) && culprit) {
+                takeOut[*culprit] = true;
             }
-        }
+        });
         if (std::all_of(takeOut.begin(), takeOut.end(), [](bool out) { return out; })) {
             takeOut.front() = false;
         }
@@ -108,9 +113,10 @@ std::optional<std::size_t> flattestExtraCorner(const std::vector<Point>& sites, 
     return flattest;
 }
 
-void delaunayPieces(const std::vector<Point>& sites, std::size_t fixedCount, std::vector<RawPiece>& pieces) {
+template <class Take>
+void delaunayPieces(const std::vector<Point>& sites, std::size_t fixedCount, const Take& take) {
     for (const TriangleIndices& t : delaunayTriangles(sites)) {
-        pieces.push_back({{sites[t[0]], sites[t[1]], sites[t[2]]}, flattestExtraCorner(sites, t, fixedCount)});
+        take(Polygon{sites[t[0]], sites[t[1]], sites[t[2]]}, flattestExtraCorner(sites, t, fixedCount));
     }
 }
 
@@ -128,13 +134,13 @@ std::vector<Point> distinctPartPoints(const std::vector<Polygon>& parts) {
 }
 
 // `corner` moved onto the part's outline when it lies within kMinVertexSpacing of it: onto the
-// part's point when near one, else onto the edge it is near. `lengths` are those of the part's
-// edges, edge i running from point i to the next.
-Point snappedToPart(Point corner, const Polygon& part, const std::vector<double>& lengths) {
-    for (std::size_t i = 0; i < part.size(); ++i) {
-        const Point a = part[i];
-        const Point b = part[i + 1 == part.size() ? 0 : i + 1];
-        const double length = lengths[i];
+// part's point when near one, else onto the edge it is near.
+Point snappedToPart(Point corner, const MeasuredPart& part) {
+    const Polygon& polygon = part.polygon;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Point a = polygon[i];
+        const Point b = polygon[i + 1 == polygon.size() ? 0 : i + 1];
+        const double length = part.lengths[i];
         if (std::abs(cross(a, b, corner)) >= kMinVertexSpacing * length) {
             continue;
         }
@@ -159,24 +165,21 @@ Point snappedToPart(Point corner, const Polygon& part, const std::vector<double>
 
 // Cell corners grazing the part's outline moved onto it, so that clipping makes no near-duplicate
 // points; every cell sharing a corner moves with it, which keeps the cells tiling the part.
-std::vector<Point> cornersSnappedToPart(std::vector<Point> corners, const Polygon& part) {
-    std::vector<double> lengths(part.size());
-    for (std::size_t i = 0; i < part.size(); ++i) {
-        lengths[i] = distance(part[i], part[i + 1 == part.size() ? 0 : i + 1]);
-    }
+std::vector<Point> cornersSnappedToPart(std::vector<Point> corners, const MeasuredPart& part) {
     for (Point& c : corners) {
-        c = snappedToPart(c, part, lengths);
+        c = snappedToPart(c, part);
     }
     return corners;
 }
 
 // Each cell clipped to each part; a sliver's culprit is the cell's own site. Any site may go,
 // the parts' corners too: the cells tile the parts (inside `region`) whichever sites are left.
-void voronoiPieces(const std::vector<Polygon>& parts, const Box& region, const std::vector<Point>& sites,
-                   std::vector<RawPiece>& pieces) {
+template <class Take>
+void voronoiPieces(const std::vector<MeasuredPart>& parts, const Box& region, const std::vector<Point>& sites,
+                   const Take& take) {
     const VoronoiCells voronoi = voronoiCells(sites, region, kMinVertexSpacing);
-    for (const Polygon& part : parts) {
-        const Box partBox = boundingBox(part);
+    for (const MeasuredPart& part : parts) {
+        const Box partBox = boundingBox(part.polygon);
         const std::vector<Point> corners = cornersSnappedToPart(voronoi.corners, part);
         for (std::size_t site = 0; site < sites.size(); ++site) {
             const std::vector<std::size_t>& ring = voronoi.cells[site];
@@ -193,16 +196,20 @@ void voronoiPieces(const std::vector<Polygon>& parts, const Box& region, const s
                 continue;
             }
             Polygon cell;
-            cell.reserve(ring.size() + part.size());
+            cell.reserve(ring.size() + part.polygon.size());
             for (std::size_t corner : ring) {
                 cell.push_back(corners[corner]);
             }
-            Polygon clipped = clipToConvex(std::move(cell), part);
+            Polygon clipped = clipToConvex(std::move(cell), part.polygon);
             if (clipped.size() >= 3) {
-                pieces.push_back({std::move(clipped), site});
+                take(std::move(clipped), site);
             }
         }
     }
+}
+
+std::vector<MeasuredPart> measured(const std::vector<Polygon>& parts) {
+    return std::vector<MeasuredPart>(parts.begin(), parts.end());
 }
 
 } // namespace
@@ -212,12 +219,14 @@ CutPieces triangleCut(const std::vector<Polygon>& outlineParts, const std::vecto
     CutPieces all;
     for (const Polygon& part : outlineParts) {
         std::vector<Point> sites = part;
-        addCutPoints(sites, extraPoints, {part}, kMinCutPointSpacing);
+        addCutPoints(sites, extraPoints, {MeasuredPart(part)}, kMinCutPointSpacing);
         const std::size_t fixedCount = part.size();
-        CutPieces pieces =
-            cutTakingOutCulprits(std::move(sites), [fixedCount](const std::vector<Point>& kept, std::vector<RawPiece>& raw) {
-                delaunayPieces(kept, fixedCount, raw);
-            });
+        CutPieces pieces = cutTakingOutCulprits(std::move(sites), [fixedCount](const std::vector<Point>& kept, const auto& take) {
+            delaunayPieces(kept, fixedCount, take);
+        });
+        if (outlineParts.size() == 1) {
+            return pieces;
+        }
         all.pieces.insert(all.pieces.end(), std::make_move_iterator(pieces.pieces.begin()),
                           std::make_move_iterator(pieces.pieces.end()));
         all.droppedArea += pieces.droppedArea;
@@ -230,13 +239,13 @@ CutPieces voronoiCut(const std::vector<Polygon>& outlineParts, const std::vector
     if (outlineParts.empty()) {
         return {};
     }
+    const std::vector<MeasuredPart> parts = measured(outlineParts);
     std::vector<Point> sites = distinctPartPoints(outlineParts);
     const Box region = boundingBox(sites);
-    addCutPoints(sites, extraPoints, outlineParts, 0.0);
-    return cutTakingOutCulprits(std::move(sites),
-                                [&outlineParts, region](const std::vector<Point>& kept, std::vector<RawPiece>& raw) {
-                                    voronoiPieces(outlineParts, region, kept, raw);
-                                });
+    addCutPoints(sites, extraPoints, parts, 0.0);
+    return cutTakingOutCulprits(std::move(sites), [&parts, region](const std::vector<Point>& kept, const auto& take) {
+        voronoiPieces(parts, region, kept, take);
+    });
 }
 
 std::vector<Point> scatterPoints(const Box& bounds, int count, const std::function<float()>& uniform01) {

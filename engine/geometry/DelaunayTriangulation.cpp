@@ -16,10 +16,6 @@ constexpr int prev(int i) {
     return i == 0 ? 2 : i - 1;
 }
 
-bool lexicographicallyBefore(const DelaunayTriangulation::GridPoint& a, const DelaunayTriangulation::GridPoint& b) {
-    return a.x < b.x || (a.x == b.x && a.y < b.y);
-}
-
 // The point's place on a Z-order curve through the grid: the bits of x and y interleaved.
 std::uint64_t zOrder(const DelaunayTriangulation::GridPoint& p) {
     auto spread = [](std::uint64_t v) {
@@ -91,20 +87,25 @@ DelaunayTriangulation::DelaunayTriangulation(const std::vector<GridPoint>& point
     if (n < 3) {
         return;
     }
-    Indices order(std::size_t(n), 0);
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        const GridPoint& p = points[std::size_t(a)];
-        const GridPoint& q = points[std::size_t(b)];
-        return lexicographicallyBefore(p, q) || (p == q && a < b);
+    // The points in lexicographic order, each sorted with its index: a repeated point keeps only
+    // its first appearance in the caller's order.
+    struct Sorted {
+        std::int64_t x, y;
+        int index;
+    };
+    boost::container::small_vector<Sorted, 64> order;
+    for (int i = 0; i < n; ++i) {
+        order.push_back({points[std::size_t(i)].x, points[std::size_t(i)].y, i});
+    }
+    std::sort(order.begin(), order.end(), [](const Sorted& p, const Sorted& q) {
+        return p.x < q.x || (p.x == q.x && (p.y < q.y || (p.y == q.y && p.index < q.index)));
     });
-    // Repeated points: only the first of each (in the caller's order) takes part.
     boost::container::small_vector<char, 64> inside(std::size_t(n), 0);
     Indices distinct;
-    for (int i : order) {
-        if (distinct.empty() || !(points[std::size_t(distinct.back())] == points[std::size_t(i)])) {
-            distinct.push_back(i);
-            inside[std::size_t(i)] = 1;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (k == 0 || order[k].x != order[k - 1].x || order[k].y != order[k - 1].y) {
+            distinct.push_back(order[k].index);
+            inside[std::size_t(order[k].index)] = 1;
         }
     }
     // The hull's strict corners, counter-clockwise (Andrew's monotone chain).
@@ -134,20 +135,14 @@ DelaunayTriangulation::DelaunayTriangulation(const std::vector<GridPoint>& point
         inside[std::size_t(corner)] = 0;
     }
     // The other points in Z order, so that each is near the one before.
-    Indices rest;
+    boost::container::small_vector<std::pair<std::uint64_t, int>, 64> rest;
     for (int i : distinct) {
         if (inside[std::size_t(i)]) {
-            rest.push_back(i);
+            rest.push_back({zOrder(points[std::size_t(i)]), i});
         }
     }
-    boost::container::small_vector<std::uint64_t, 64> keys(std::size_t(n), 0);
-    for (int i : rest) {
-        keys[std::size_t(i)] = zOrder(points[std::size_t(i)]);
-    }
-    std::sort(rest.begin(), rest.end(), [&](int a, int b) {
-        return keys[std::size_t(a)] < keys[std::size_t(b)] || (keys[std::size_t(a)] == keys[std::size_t(b)] && a < b);
-    });
-    for (int i : rest) {
+    std::sort(rest.begin(), rest.end());
+    for (const auto& [key, i] : rest) {
         insert(i);
     }
 }

@@ -57,12 +57,6 @@ std::vector<GridPoint> toGrid(const IntegerGrid& grid, const std::vector<Point>&
     return gridPoints;
 }
 
-Point circumcentre(const IntegerGrid& grid, const std::vector<GridPoint>& points, const Triangle& t) {
-    const std::array<double, 2> centre = DelaunayTriangulation::circumcentre(
-        points[std::size_t(t.vertex[0])], points[std::size_t(t.vertex[1])], points[std::size_t(t.vertex[2])]);
-    return grid.toWorld(centre[0], centre[1]);
-}
-
 // Union-find over the Voronoi corners, for merging the ends of short edges.
 class CornerGroups {
 public:
@@ -148,9 +142,11 @@ std::vector<TriangleIndices> delaunayTriangles(const std::vector<Point>& sites) 
 }
 
 VoronoiCells voronoiCells(const std::vector<Point>& sites, const Box& region, float weldDistance) {
-    std::vector<Point> extent = sites;
-    extent.insert(extent.end(), {region.min, region.max});
-    const Box box = boundingBox(extent);
+    Box box = sites.empty() ? region : boundingBox(sites);
+    for (const Point& p : {region.min, region.max}) {
+        box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
+        box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
+    }
     const Point centre = boxCentre(box);
     const double ghost = kGhostReach * halfExtent(box);
     const IntegerGrid grid(centre, ghost);
@@ -162,22 +158,36 @@ VoronoiCells voronoiCells(const std::vector<Point>& sites, const Box& region, fl
 
     VoronoiCells result;
     result.corners.reserve(triangles.size());
+    boost::container::small_vector<std::array<double, 2>, 96> centres;
     for (const Triangle& t : triangles) {
-        result.corners.push_back(circumcentre(grid, input, t));
+        centres.push_back(DelaunayTriangulation::circumcentre(input[std::size_t(t.vertex[0])],
+                                                              input[std::size_t(t.vertex[1])],
+                                                              input[std::size_t(t.vertex[2])]));
+        result.corners.push_back(grid.toWorld(centres.back()[0], centres.back()[1]));
     }
     // Triangles on one circle have one circumcentre: their corners are one, as are the ends of
-    // an edge shorter than the weld distance.
+    // an edge shorter than the weld distance. Only centres that come out (all but) the same can
+    // be one, so only those need the exact test.
+    auto maySharePlace = [&](std::size_t t, std::size_t u) {
+        const double dx = std::abs(centres[t][0] - centres[u][0]), dy = std::abs(centres[t][1] - centres[u][1]);
+        const double size = std::abs(centres[t][0]) + std::abs(centres[t][1]) + double(far);
+        return dx + dy <= 1e-9 * size;
+    };
     CornerGroups groups(triangles.size());
+    bool joined = false;
     for (std::size_t t = 0; t < triangles.size(); ++t) {
         for (int edge = 0; edge < 3; ++edge) {
             const int u = triangles[t].neighbour[std::size_t(edge)];
             if (u > int(t) && (distance(result.corners[t], result.corners[std::size_t(u)]) < weldDistance ||
-                               triangulation.sharesCircleAcross(int(t), edge))) {
+                               (maySharePlace(t, std::size_t(u)) && triangulation.sharesCircleAcross(int(t), edge)))) {
                 groups.join(t, std::size_t(u));
+                joined = true;
             }
         }
     }
-    centreGroups(groups, result.corners);
+    if (joined) {
+        centreGroups(groups, result.corners);
+    }
 
     std::vector<int> firstTriangle(sites.size(), -1);
     for (std::size_t t = 0; t < triangles.size(); ++t) {
