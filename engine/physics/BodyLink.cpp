@@ -41,13 +41,32 @@ bool BodyLink::Settings::same(const Settings& o) const {
          sameBits(linearDrag, o.linearDrag) && sameBits(angularDrag, o.angularDrag) && fixedRotation == o.fixedRotation;
 }
 
+// The body is made as Box2D is asked for one directly: its settings and placement in its
+// definition, rather than made static at the origin and then changed setting by setting. The
+// checks and messages are apply()'s and pushPlacement()'s, in the same order.
 BodyLink::BodyLink(PhysicsWorld& owner, b2World& world, Rigidbody2D& rigidbody)
     : owner_(owner), world_(world), rigidbody_(rigidbody) {
+  settings_ = Settings::of(rigidbody_);
   b2BodyDef def;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+  def.type = box2dType(settings_.type);
+  def.fixedRotation = settings_.fixedRotation;
+  usedMass_ = checkedMass(settings_.mass);
+  def.gravityScale = std::isfinite(settings_.gravityScale) ? settings_.gravityScale : 0.0f;
+  def.linearDamping = checkedDrag("linearDrag", settings_.linearDrag);
+  def.angularDamping = checkedDrag("angularDrag", settings_.angularDrag);
+  const GameObject& object = rigidbody_.gameObject();
+  seenVersion_ = object.placementVersion();
+  Vec2 position = object.position().xy();
+  float angle = object.rotation() * kRadiansPerDegree;
+  if (placementIsFinite(position, angle)) {
+    def.position.Set(position.x, position.y);
+    def.angle = angle;
+  }
   body_ = world_.CreateBody(&def);
-  apply(Settings::of(rigidbody_), true);
-  pushPlacement();
+  massChanged_ = true;
+  copiedPosition_ = body_->GetPosition();
+  copiedAngle_ = body_->GetAngle();
 }
 
 BodyLink::~BodyLink() { world_.DestroyBody(body_); }
@@ -69,12 +88,7 @@ void BodyLink::apply(const Settings& now, bool everything) {
     massChanged_ = true;
   }
   if (everything || !sameBits(now.mass, settings_.mass)) {
-    usedMass_ = now.mass;
-    if (!(now.mass > 0) || !std::isfinite(now.mass)) {
-      Log::write(where(rigidbody_) + ": mass must be a number above 0, got " + numberText(now.mass) + "; using " +
-                 numberText(kSmallestMass));
-      usedMass_ = kSmallestMass;
-    }
+    usedMass_ = checkedMass(now.mass);
     massChanged_ = true;
   }
   if (everything || !sameBits(now.gravityScale, settings_.gravityScale))
@@ -84,6 +98,19 @@ void BodyLink::apply(const Settings& now, bool everything) {
   if (everything || !sameBits(now.angularDrag, settings_.angularDrag))
     body_->SetAngularDamping(checkedDrag("angularDrag", now.angularDrag));
   settings_ = now;
+}
+
+float BodyLink::checkedMass(float mass) const {
+  if (mass > 0 && std::isfinite(mass)) return mass;
+  Log::write(where(rigidbody_) + ": mass must be a number above 0, got " + numberText(mass) + "; using " +
+             numberText(kSmallestMass));
+  return kSmallestMass;
+}
+
+bool BodyLink::placementIsFinite(Vec2 position, float angle) const {
+  if (std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(angle)) return true;
+  Log::write(where(rigidbody_) + ": the object's position or rotation is not a finite number; the body stays where it was");
+  return false;
 }
 
 float BodyLink::checkedDrag(const char* field, float value) const {
@@ -117,11 +144,7 @@ void BodyLink::pushPlacement() {
   seenVersion_ = object.placementVersion();
   Vec2 position = object.position().xy();
   float angle = object.rotation() * kRadiansPerDegree;
-  if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(angle)) {
-    Log::write(where(rigidbody_) +
-               ": the object's position or rotation is not a finite number; the body stays where it was");
-    return;
-  }
+  if (!placementIsFinite(position, angle)) return;
   body_->SetTransform({position.x, position.y}, angle);
   body_->SetAwake(true);
   copiedPosition_ = body_->GetPosition();

@@ -45,6 +45,9 @@ struct BodyLink {
   /// Pushes the settings that differ from the last ones (all of them when `everything`).
   void apply(const Settings& settings, bool everything);
   float checkedDrag(const char* field, float value) const;
+  float checkedMass(float mass) const;
+  /// Logs and returns false when the placement cannot be given to Box2D.
+  bool placementIsFinite(Vec2 position, float angle) const;
   void distributeMass();
   void pushPlacement();
 

@@ -4,10 +4,12 @@
 
 namespace sg {
 
+// The three kinds are siblings, so the order of the tests changes nothing; polygons (every
+// fragment) come first, each test that fails costs a name comparison.
 ColliderKind ColliderSettings::kindOf(const Collider2D& collider) {
-  if (dynamic_cast<const CircleCollider2D*>(&collider)) return ColliderKind::Circle;
-  if (dynamic_cast<const BoxCollider2D*>(&collider)) return ColliderKind::Box;
   if (dynamic_cast<const PolygonCollider2D*>(&collider)) return ColliderKind::Polygon;
+  if (dynamic_cast<const BoxCollider2D*>(&collider)) return ColliderKind::Box;
+  if (dynamic_cast<const CircleCollider2D*>(&collider)) return ColliderKind::Circle;
   return ColliderKind::Unknown;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/physics/ColliderShape.h"
 
 #include <algorithm>
+#include <span>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -14,7 +15,7 @@ namespace sg {
 namespace {
 bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-void setPolygon(b2PolygonShape& shape, const geometry::Polygon& piece) {
+void setPolygon(b2PolygonShape& shape, std::span<const geometry::Point> piece) {
   b2Vec2 vertices[b2_maxPolygonVertices];
   for (std::size_t i = 0; i < piece.size(); ++i) vertices[i].Set(piece[i].x, piece[i].y);
   shape.Set(vertices, static_cast<int32>(piece.size()));
@@ -65,20 +66,26 @@ ColliderShape ColliderShape::box(const ColliderSettings& settings, const Placeme
 ColliderShape ColliderShape::outline(const Vec2* points, std::size_t count, const Vec2* offset,
                                      const PlacementInBody& placement) {
   const PlacementInBody::Turn turn = placement.turn();
-  geometry::Polygon placed;
-  placed.reserve(count);
+  // A convex, Box2D-safe outline (every fragment, every box) goes to Box2D as it is, from the stack.
+  geometry::Point few[geometry::kBox2DMaxVertices];
+  geometry::Polygon many;
+  geometry::Point* placed = few;
+  if (count > geometry::kBox2DMaxVertices) {
+    many.resize(count);
+    placed = many.data();
+  }
   for (std::size_t i = 0; i < count; ++i) {
     Vec2 q = placement.apply(offset ? *offset + points[i] : points[i], turn);
     if (!finite(q)) throw std::invalid_argument("the outline has a point that is not finite");
-    placed.push_back({q.x, q.y});
+    placed[i] = {q.x, q.y};
   }
   ColliderShape shape;
-  // A convex, Box2D-safe outline (every fragment, every box) goes to Box2D as it is.
-  if (geometry::isBox2DSafe(placed)) {
-    setPolygon(shape.polygons_.emplace_back(), placed);
+  const std::span<const geometry::Point> outline(placed, count);
+  if (geometry::isBox2DSafe(outline)) {
+    setPolygon(shape.polygons_.emplace_back(), outline);
     return shape;
   }
-  std::vector<geometry::Polygon> pieces = geometry::convexDecomposition(placed);
+  std::vector<geometry::Polygon> pieces = geometry::convexDecomposition({outline.begin(), outline.end()});
   for (const auto& piece : pieces)
     if (!geometry::isBox2DSafe(piece))
       throw std::invalid_argument("the outline splits into a piece too small or thin for physics");
