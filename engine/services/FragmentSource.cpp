@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/geometry/Box2DSafe.h"
 #include "engine/geometry/ConvexDecomposition.h"
 #include "engine/core/ObjectPath.h"
 #include "engine/services/FragmentSpriteSize.h"
@@ -65,10 +66,15 @@ FragmentSource FragmentSource::read(const GameObject& source, const std::optiona
   FragmentSource read;
   const Collider2D* collider = nullptr;
   geometry::Polygon outline = outlineOf(source, collider);
-  try {
-    read.outlineParts = geometry::convexDecomposition(outline);
-  } catch (const geometry::InvalidOutline& bad) {
-    refuse(source, bad.what());
+  // A box, or any outline that is already one Box2D-safe convex polygon, is its own single part.
+  if (geometry::isBox2DSafe(outline)) {
+    read.outlineParts.push_back(outline);
+  } else {
+    try {
+      read.outlineParts = geometry::convexDecomposition(outline);
+    } catch (const geometry::InvalidOutline& bad) {
+      refuse(source, bad.what());
+    }
   }
   read.friction = collider->friction;
   read.bounciness = collider->bounciness;
