@@ -166,8 +166,14 @@ Point snappedToPart(Point corner, const MeasuredPart& part) {
 // Cell corners grazing the part's outline moved onto it, so that clipping makes no near-duplicate
 // points; every cell sharing a corner moves with it, which keeps the cells tiling the part.
 std::vector<Point> cornersSnappedToPart(std::vector<Point> corners, const MeasuredPart& part) {
+    // Only a corner within the snapping distance of the part's box can be that near its outline.
+    const Box box = boundingBox(part.polygon);
+    const float reach = 2.0f * kMinVertexSpacing;
     for (Point& c : corners) {
-        c = snappedToPart(c, part);
+        if (c.x >= box.min.x - reach && c.x <= box.max.x + reach && c.y >= box.min.y - reach &&
+            c.y <= box.max.y + reach) {
+            c = snappedToPart(c, part);
+        }
     }
     return corners;
 }
