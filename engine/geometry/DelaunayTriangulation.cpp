@@ -16,6 +16,11 @@ constexpr int prev(int i) {
     return i == 0 ? 2 : i - 1;
 }
 
+// Which of `triangle`'s edges faces neighbour `t`, without a branch to mispredict (it is one of the three).
+inline int slotOf(const DelaunayTriangulation::Triangle& triangle, int t) {
+    return int(triangle.neighbour[1] == t) + 2 * int(triangle.neighbour[2] == t);
+}
+
 // The point's place on a Z-order curve through the grid: the bits of x and y interleaved.
 std::uint64_t zOrder(const DelaunayTriangulation::GridPoint& p) {
     auto spread = [](std::uint64_t v) {
@@ -39,7 +44,11 @@ std::int64_t DelaunayTriangulation::orientation(const GridPoint& a, const GridPo
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
-int DelaunayTriangulation::inCircle(const GridPoint& a, const GridPoint& b, const GridPoint& c, const GridPoint& d) {
+namespace {
+
+// The in-circle test itself, inlined where the triangulation calls it.
+inline int inCircleOf(const DelaunayTriangulation::GridPoint& a, const DelaunayTriangulation::GridPoint& b,
+                      const DelaunayTriangulation::GridPoint& c, const DelaunayTriangulation::GridPoint& d) {
     // First in doubles, whose sign holds whenever the determinant clears Shewchuk's error bound
     // for this sum (the differences are exact here, so the bound is on the safe side), and
     // exactly only when it does not: four points on or very near one circle.
@@ -70,6 +79,12 @@ int DelaunayTriangulation::inCircle(const GridPoint& a, const GridPoint& b, cons
     const Wide det = Wide(aLift) * (bdx * cdy - cdx * bdy) + Wide(bLift) * (cdx * ady - adx * cdy) +
                      Wide(cLift) * (adx * bdy - bdx * ady);
     return det > 0 ? 1 : det < 0 ? -1 : 0;
+}
+
+} // namespace
+
+int DelaunayTriangulation::inCircle(const GridPoint& a, const GridPoint& b, const GridPoint& c, const GridPoint& d) {
+    return inCircleOf(a, b, c, d);
 }
 
 std::array<double, 2> DelaunayTriangulation::circumcentre(const GridPoint& a, const GridPoint& b, const GridPoint& c) {
@@ -258,10 +273,7 @@ void DelaunayTriangulation::splitEdge(int t, int edge, int p) {
         return;
     }
     const Triangle across = triangles_[std::size_t(u)];
-    int j = 0;
-    while (across.neighbour[std::size_t(j)] != t) {
-        ++j;
-    }
+    const int j = slotOf(across, t);
     const int d = across.vertex[std::size_t(j)];
     const int acrossAD = across.neighbour[std::size_t(next(j))];
     const int acrossDB = across.neighbour[std::size_t(prev(j))];
@@ -292,12 +304,7 @@ void DelaunayTriangulation::legalize() {
 }
 
 int DelaunayTriangulation::vertexAcross(int t, int edge) const {
-    const Triangle& across = triangles_[std::size_t(triangles_[std::size_t(t)].neighbour[std::size_t(edge)])];
-    int j = 0;
-    while (across.neighbour[std::size_t(j)] != t) {
-        ++j;
-    }
-    return j;
+    return slotOf(triangles_[std::size_t(triangles_[std::size_t(t)].neighbour[std::size_t(edge)])], t);
 }
 
 bool DelaunayTriangulation::sharesCircleAcross(int t, int edge) const {
@@ -307,7 +314,7 @@ bool DelaunayTriangulation::sharesCircleAcross(int t, int edge) const {
         return false;
     }
     const int d = triangles_[std::size_t(u)].vertex[std::size_t(vertexAcross(t, edge))];
-    return inCircle(points_[std::size_t(triangle.vertex[0])], points_[std::size_t(triangle.vertex[1])],
+    return inCircleOf(points_[std::size_t(triangle.vertex[0])], points_[std::size_t(triangle.vertex[1])],
                     points_[std::size_t(triangle.vertex[2])], points_[std::size_t(d)]) == 0;
 }
 
@@ -318,7 +325,7 @@ bool DelaunayTriangulation::flipIfIllegal(int t, int edge) {
         return false;
     }
     const int d = triangles_[std::size_t(u)].vertex[std::size_t(vertexAcross(t, edge))];
-    if (inCircle(points_[std::size_t(triangle.vertex[0])], points_[std::size_t(triangle.vertex[1])],
+    if (inCircleOf(points_[std::size_t(triangle.vertex[0])], points_[std::size_t(triangle.vertex[1])],
                  points_[std::size_t(triangle.vertex[2])], points_[std::size_t(d)]) <= 0) {
         return false;
     }
@@ -348,14 +355,9 @@ void DelaunayTriangulation::flip(int t, int edge) {
 }
 
 void DelaunayTriangulation::replaceNeighbour(int t, int from, int to) {
-    if (t < 0) {
-        return;
-    }
-    for (int& n : triangles_[std::size_t(t)].neighbour) {
-        if (n == from) {
-            n = to;
-            return;
-        }
+    if (t >= 0) {
+        Triangle& triangle = triangles_[std::size_t(t)];
+        triangle.neighbour[std::size_t(slotOf(triangle, from))] = to;
     }
 }
 

@@ -91,7 +91,7 @@ void centreGroups(CornerGroups& groups, std::vector<Point>& corners) {
 }
 
 int cornerIndexOf(const Triangle& t, int vertex) {
-    return t.vertex[0] == vertex ? 0 : t.vertex[1] == vertex ? 1 : 2;
+    return int(t.vertex[1] == vertex) + 2 * int(t.vertex[2] == vertex);
 }
 
 // The cell of site `site`: the corners of the triangles around it, counter-clockwise, starting
