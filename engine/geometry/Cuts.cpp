@@ -47,9 +47,15 @@ double depthInside(const MeasuredPart& part, Point p) {
     return depth;
 }
 
+// distance(p, q) < limit, compared squared.
+bool closerThan(Point p, Point q, double limit) {
+    const double dx = double(p.x) - q.x;
+    const double dy = double(p.y) - q.y;
+    return dx * dx + dy * dy < limit * limit;
+}
+
 bool farFromAll(const std::vector<Point>& points, Point p) {
-    return std::none_of(points.begin(), points.end(),
-                        [p](Point q) { return distance(p, q) < kMinCutPointSpacing; });
+    return std::none_of(points.begin(), points.end(), [p](Point q) { return closerThan(p, q, kMinCutPointSpacing); });
 }
 
 // Appends each candidate that lies at least `depth` metres inside one of the parts and far
@@ -124,8 +130,7 @@ std::vector<Point> distinctPartPoints(const std::vector<Polygon>& parts) {
     std::vector<Point> points;
     for (const Polygon& part : parts) {
         for (const Point& p : part) {
-            if (std::none_of(points.begin(), points.end(),
-                             [p](Point q) { return distance(p, q) < kMinVertexSpacing; })) {
+            if (std::none_of(points.begin(), points.end(), [p](Point q) { return closerThan(p, q, kMinVertexSpacing); })) {
                 points.push_back(p);
             }
         }
@@ -178,6 +183,27 @@ std::vector<Point> cornersSnappedToPart(std::vector<Point> corners, const Measur
     return corners;
 }
 
+// True for an axis-aligned rectangle (a box collider's outline): a polygon lies inside it exactly
+// when its bounding box does, so that clipping it would change nothing.
+bool isAxisAlignedRectangle(const Polygon& part) {
+    if (part.size() != 4) {
+        return false;
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Point a = part[i];
+        const Point b = part[(i + 1) % 4];
+        if (a.x != b.x && a.y != b.y) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool boxInside(const Box& inner, const Box& outer) {
+    return inner.min.x >= outer.min.x && inner.max.x <= outer.max.x && inner.min.y >= outer.min.y &&
+           inner.max.y <= outer.max.y;
+}
+
 // Each cell clipped to each part; a sliver's culprit is the cell's own site. Any site may go,
 // the parts' corners too: the cells tile the parts (inside `region`) whichever sites are left.
 template <class Take>
@@ -186,14 +212,15 @@ void voronoiPieces(const std::vector<MeasuredPart>& parts, const Box& region, co
     const VoronoiCells voronoi = voronoiCells(sites, region, kMinVertexSpacing);
     for (const MeasuredPart& part : parts) {
         const Box partBox = boundingBox(part.polygon);
+        const bool rectangle = isAxisAlignedRectangle(part.polygon);
         const std::vector<Point> corners = cornersSnappedToPart(voronoi.corners, part);
         for (std::size_t site = 0; site < sites.size(); ++site) {
-            const std::vector<std::size_t>& ring = voronoi.cells[site];
+            const CellRings::Ring ring = voronoi.cells[site];
             if (ring.empty()) {
                 continue;
             }
             Box cellBox{corners[ring.front()], corners[ring.front()]};
-            for (std::size_t corner : ring) {
+            for (const std::uint32_t corner : ring) {
                 const Point p = corners[corner];
                 cellBox.min = {std::min(cellBox.min.x, p.x), std::min(cellBox.min.y, p.y)};
                 cellBox.max = {std::max(cellBox.max.x, p.x), std::max(cellBox.max.y, p.y)};
@@ -203,8 +230,14 @@ void voronoiPieces(const std::vector<MeasuredPart>& parts, const Box& region, co
             }
             Polygon cell;
             cell.reserve(ring.size() + part.polygon.size());
-            for (std::size_t corner : ring) {
+            for (const std::uint32_t corner : ring) {
                 cell.push_back(corners[corner]);
+            }
+            if (rectangle && boxInside(cellBox, partBox)) {
+                if (cell.size() >= 3) {
+                    take(std::move(cell), site);
+                }
+                continue;
             }
             Polygon clipped = clipToConvex(std::move(cell), part.polygon);
             if (clipped.size() >= 3) {

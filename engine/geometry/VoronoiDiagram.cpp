@@ -94,28 +94,25 @@ int cornerIndexOf(const Triangle& t, int vertex) {
     return int(t.vertex[1] == vertex) + 2 * int(t.vertex[2] == vertex);
 }
 
-// The cell of site `site`: the corners of the triangles around it, counter-clockwise, starting
-// from `first`, one of them. Every real site lies inside the ghosts' square, so the triangles
-// close round it.
-std::vector<std::size_t> cellCorners(const Triangles& triangles, int site, int first,
-                                     CornerGroups& groups) {
-    std::vector<std::size_t> ring;
-    ring.reserve(8);
+// Adds the cell of site `site` to `rings`: the corners of the triangles around it,
+// counter-clockwise, starting from `first`, one of them. Every real site lies inside the ghosts'
+// square, so the triangles close round it.
+void addCell(CellRings& rings, const Triangles& triangles, int site, int first, CornerGroups& groups) {
     int t = first;
     do {
-        const std::size_t corner = groups.root(std::size_t(t));
-        if (ring.empty() || ring.back() != corner) {
-            ring.push_back(corner);
+        const auto corner = std::uint32_t(groups.root(std::size_t(t)));
+        if (rings.cornersInOpenCell() == 0 || rings.lastCorner() != corner) {
+            rings.addCorner(corner);
         }
         const Triangle& triangle = triangles[std::size_t(t)];
         // Counter-clockwise round the site: across the edge from the site to its next corner but one.
         const int k = cornerIndexOf(triangle, site);
         t = triangle.neighbour[std::size_t(k == 0 ? 1 : k == 1 ? 2 : 0)];
     } while (t != first && t >= 0);
-    if (ring.size() > 1 && ring.front() == ring.back()) {
-        ring.pop_back();
+    if (rings.cornersInOpenCell() > 1 && rings.firstInOpenCell() == rings.lastCorner()) {
+        rings.dropLastCorner();
     }
-    return ring;
+    rings.endCell();
 }
 
 } // namespace
@@ -197,10 +194,12 @@ VoronoiCells voronoiCells(const std::vector<Point>& sites, const Box& region, fl
             }
         }
     }
-    result.cells.resize(sites.size());
+    result.cells.reserve(sites.size(), 3 * triangles.size());
     for (std::size_t site = 0; site < sites.size(); ++site) {
         if (firstTriangle[site] >= 0) {
-            result.cells[site] = cellCorners(triangles, int(site), firstTriangle[site], groups);
+            addCell(result.cells, triangles, int(site), firstTriangle[site], groups);
+        } else {
+            result.cells.endCell(); // a repeated site: no cell
         }
     }
     return result;

@@ -12,7 +12,7 @@ namespace {
 
 std::vector<Polygon> cellPolygons(const VoronoiCells& voronoi) {
     std::vector<Polygon> polygons;
-    for (const std::vector<std::size_t>& cell : voronoi.cells) {
+    for (const CellRings::Ring cell : voronoi.cells) {
         Polygon polygon;
         for (std::size_t corner : cell) {
             polygon.push_back(voronoi.corners[corner]);
