@@ -47,7 +47,7 @@ std::int64_t DelaunayTriangulation::orientation(const GridPoint& a, const GridPo
 namespace {
 
 // The in-circle test itself, inlined where the triangulation calls it.
-inline int inCircleOf(const DelaunayTriangulation::GridPoint& a, const DelaunayTriangulation::GridPoint& b,
+[[gnu::always_inline]] inline int inCircleOf(const DelaunayTriangulation::GridPoint& a, const DelaunayTriangulation::GridPoint& b,
                       const DelaunayTriangulation::GridPoint& c, const DelaunayTriangulation::GridPoint& d) {
     // First in doubles, whose sign holds whenever the determinant clears Shewchuk's error bound
     // for this sum (the differences are exact here, so the bound is on the safe side), and
@@ -249,7 +249,10 @@ void DelaunayTriangulation::splitTriangle(int t, int p) {
     addTriangle(c, a, p, t, t1, old.neighbour[1]);
     replaceNeighbour(old.neighbour[0], t, t1);
     replaceNeighbour(old.neighbour[1], t, t2);
-    pending_.assign({t, t1, t2});
+    pending_.clear();
+    pending_.push_back(t);
+    pending_.push_back(t1);
+    pending_.push_back(t2);
     legalize();
 }
 
@@ -268,7 +271,9 @@ void DelaunayTriangulation::splitEdge(int t, int edge, int p) {
         triangles_[std::size_t(t)] = {{c, a, p}, {-1, t1, acrossCA}};
         addTriangle(b, c, p, t, -1, acrossBC);
         replaceNeighbour(acrossBC, t, t1);
-        pending_.assign({t, t1});
+        pending_.clear();
+        pending_.push_back(t);
+        pending_.push_back(t1);
         legalize();
         return;
     }
@@ -284,22 +289,46 @@ void DelaunayTriangulation::splitEdge(int t, int edge, int p) {
     addTriangle(a, d, p, u, t, acrossAD);
     replaceNeighbour(acrossBC, t, t1);
     replaceNeighbour(acrossAD, u, u1);
-    pending_.assign({t, t1, u, u1});
+    pending_.clear();
+    pending_.push_back(t);
+    pending_.push_back(t1);
+    pending_.push_back(u);
+    pending_.push_back(u1);
     legalize();
 }
 
 // Checks, for every triangle in pending_, the edge opposite its corner 2 (the point just
 // inserted); a flip leaves that point at corner 2 of both new triangles, whose far edges are
-// checked in turn.
+// checked in turn. This is flipIfIllegal(t, 2) and flip(t, 2), written out for the loop that
+// runs most.
 void DelaunayTriangulation::legalize() {
+    const GridPoint* points = points_.data();
     while (!pending_.empty()) {
         const int t = pending_.back();
         pending_.pop_back();
-        const int u = triangles_[std::size_t(t)].neighbour[2];
-        if (flipIfIllegal(t, 2)) {
-            pending_.push_back(t);
-            pending_.push_back(u);
+        const Triangle old = triangles_[std::size_t(t)];
+        const int u = old.neighbour[2];
+        if (u < 0) {
+            continue;
         }
+        const Triangle across = triangles_[std::size_t(u)];
+        const int j = slotOf(across, t);
+        const int d = across.vertex[std::size_t(j)];
+        if (inCircleOf(points[old.vertex[0]], points[old.vertex[1]], points[old.vertex[2]], points[d]) <= 0) {
+            continue;
+        }
+        // t = (a, b, c) with c the new point; u = (d, b, a). They become (a, d, c) and (d, b, c).
+        const int a = old.vertex[0], b = old.vertex[1], c = old.vertex[2];
+        const int acrossBC = old.neighbour[0];
+        const int acrossCA = old.neighbour[1];
+        const int acrossAD = across.neighbour[std::size_t(next(j))];
+        const int acrossDB = across.neighbour[std::size_t(prev(j))];
+        triangles_[std::size_t(t)] = {{a, d, c}, {u, acrossCA, acrossAD}};
+        triangles_[std::size_t(u)] = {{d, b, c}, {acrossBC, t, acrossDB}};
+        replaceNeighbour(acrossBC, t, u);
+        replaceNeighbour(acrossAD, u, t);
+        pending_.push_back(t);
+        pending_.push_back(u);
     }
 }
 
