@@ -14,6 +14,8 @@ PlacementInBody PlacementInBody::of(const GameObject& object, const GameObject& 
 }
 
 PlacementInBody::Turn PlacementInBody::turn() const {
+  // No turn (nearly every collider, every fragment): cos(+0) and sin(+0), without the calls.
+  if (degrees == 0 && !std::signbit(degrees)) return {1, 0};
   float radians = degrees * std::numbers::pi_v<float> / 180.0f;
   return {std::cos(radians), std::sin(radians)};
 }
