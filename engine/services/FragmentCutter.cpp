@@ -1,6 +1,7 @@
 #include "engine/services/FragmentCutter.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/geometry/Cuts.h"
 #include "game/platform/drawing.h"
@@ -9,16 +10,23 @@
 namespace sg {
 
 FragmentCutter::FragmentCutter(const GameObject& source, FragmentCut kind, const std::optional<FragmentMaterial>& material)
-    : source_(source), kind_(kind), read_(FragmentSource::read(source, material)) {}
+    : source_(source),
+      kind_(kind),
+      read_(FragmentSource::read(source, material)),
+      sourceZ_(source.position().z),
+      sourceRotation_(source.rotation()),
+      sourceScale_(source.lossyScale()) {}
 
 std::vector<Ref<GameObject>> FragmentCutter::cut(int extraPoints, int furtherPasses) const {
   int points = std::max(extraPoints, 0);
   std::vector<geometry::Polygon> generation = cutParts(read_.outlineParts, points);
   for (int pass = 0; pass < furtherPasses; ++pass) {
     std::vector<geometry::Polygon> next;
-    for (const geometry::Polygon& piece : generation) {
-      std::vector<geometry::Polygon> pieces = cutParts({piece}, points);
-      next.insert(next.end(), pieces.begin(), pieces.end());
+    std::vector<geometry::Polygon> part(1);
+    for (geometry::Polygon& piece : generation) {
+      part.front() = std::move(piece);
+      std::vector<geometry::Polygon> pieces = cutParts(part, points);
+      next.insert(next.end(), std::make_move_iterator(pieces.begin()), std::make_move_iterator(pieces.end()));
     }
     generation = std::move(next);
   }
@@ -30,11 +38,15 @@ std::vector<Ref<GameObject>> FragmentCutter::cut(int extraPoints, int furtherPas
 }
 
 std::vector<geometry::Polygon> FragmentCutter::cutParts(const std::vector<geometry::Polygon>& parts, int extraPoints) const {
-  std::vector<geometry::Point> outline;
-  for (const auto& part : parts) outline.insert(outline.end(), part.begin(), part.end());
+  if (parts.empty()) return {};
+  geometry::Box bounds = geometry::boundingBox(parts.front());
+  for (const auto& part : parts) {
+    const geometry::Box box = geometry::boundingBox(part);
+    bounds.min = {std::min(bounds.min.x, box.min.x), std::min(bounds.min.y, box.min.y)};
+    bounds.max = {std::max(bounds.max.x, box.max.x), std::max(bounds.max.y, box.max.y)};
+  }
   // Extra points come from the engine's seeded generator, so a run with the same seed cuts the same.
-  std::vector<geometry::Point> extra =
-      geometry::scatterPoints(geometry::boundingBox(outline), extraPoints, [] { return Random::value(); });
+  std::vector<geometry::Point> extra = geometry::scatterPoints(bounds, extraPoints, [] { return Random::value(); });
   geometry::CutPieces cut = kind_ == FragmentCut::Triangle ? geometry::triangleCut(parts, extra)
                                                            : geometry::voronoiCut(parts, extra);
   return std::move(cut.pieces);
@@ -52,9 +64,9 @@ Ref<GameObject> FragmentCutter::makePiece(const geometry::Polygon& outline, cons
   }
   Ref<GameObject> piece = Scene::createObject(name);
   Vec2 at = source_.transformPoint({c.x, c.y});
-  piece->setPosition({at.x, at.y, source_.position().z});
-  piece->setRotation(source_.rotation());
-  piece->setLocalScale(source_.lossyScale());
+  piece->setPosition({at.x, at.y, sourceZ_});
+  piece->setRotation(sourceRotation_);
+  piece->setLocalScale(sourceScale_);
 
   MeshRenderer& mesh = *piece->addComponent<MeshRenderer>();
   mesh.sprite = read_.sprite;

@@ -30,6 +30,10 @@ class FragmentCutter {
   const GameObject& source_;
   FragmentCut kind_;
   FragmentSource read_;
+  // The source's placement, which no piece changes: read once, not once per piece.
+  float sourceZ_;
+  float sourceRotation_;
+  Vec3 sourceScale_;
 };
 
 }  // namespace sg
