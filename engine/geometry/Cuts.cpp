@@ -121,7 +121,7 @@ std::optional<std::size_t> flattestExtraCorner(const std::vector<Point>& sites, 
 
 template <class Take>
 void delaunayPieces(const std::vector<Point>& sites, std::size_t fixedCount, const Take& take) {
-    for (const TriangleIndices& t : delaunayTriangles(sites)) {
+    for (const TriangleIndices& t : delaunayTriangles(sites, fixedCount)) {
         take(Polygon{sites[t[0]], sites[t[1]], sites[t[2]]}, flattestExtraCorner(sites, t, fixedCount));
     }
 }

@@ -97,7 +97,55 @@ std::array<double, 2> DelaunayTriangulation::circumcentre(const GridPoint& a, co
     return {double(a.x) + (cy * bLift - by * cLift) / denominator, double(a.y) + (bx * cLift - cx * bLift) / denominator};
 }
 
+DelaunayTriangulation::DelaunayTriangulation(const std::vector<GridPoint>& points, std::size_t outlineBegin,
+                                             std::size_t outlineCount)
+    : points_(points) {
+    const std::size_t end = outlineBegin + outlineCount;
+    if (outlineCount < 3 || end > points.size() || !strictlyConvex(int(outlineBegin), int(outlineCount))) {
+        triangulateAll();
+        return;
+    }
+    Indices outline;
+    for (std::size_t i = outlineBegin; i < end; ++i) {
+        outline.push_back(int(i));
+    }
+    triangulateConvexOutline(outline);
+    // The other points in Z order; one on a corner already in (a repeated point) is left out.
+    boost::container::small_vector<std::pair<std::uint64_t, int>, 64> rest;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i < outlineBegin || i >= end) {
+            rest.push_back({zOrder(points[i]), int(i)});
+        }
+    }
+    std::sort(rest.begin(), rest.end());
+    for (const auto& [key, i] : rest) {
+        insert(i);
+    }
+}
+
+// Strictly convex and counter-clockwise: every corner turns left, and the fan from the first
+// corner turns left at every step and spans less than a half turn, so it winds round once.
+bool DelaunayTriangulation::strictlyConvex(int first, int count) const {
+    auto at = [&](int i) -> const GridPoint& { return points_[std::size_t(first + (i % count))]; };
+    for (int i = 0; i < count; ++i) {
+        if (orientation(at(i), at(i + 1), at(i + 2)) <= 0) {
+            return false;
+        }
+    }
+    for (int i = 1; i + 1 < count; ++i) {
+        if (orientation(at(0), at(i), at(i + 1)) <= 0) {
+            return false;
+        }
+    }
+    return orientation(at(0), at(1), at(count - 1)) > 0;
+}
+
 DelaunayTriangulation::DelaunayTriangulation(const std::vector<GridPoint>& points) : points_(points) {
+    triangulateAll();
+}
+
+void DelaunayTriangulation::triangulateAll() {
+    const std::vector<GridPoint>& points = points_;
     const int n = int(points.size());
     if (n < 3) {
         return;

@@ -43,6 +43,12 @@ public:
     /// one line give no triangles.
     explicit DelaunayTriangulation(const std::vector<GridPoint>& points);
 
+    /// The same, when points[outlineBegin, outlineBegin + outlineCount) are known to be the
+    /// corners of a strictly convex counter-clockwise polygon holding every other point (the
+    /// ghosts' square, a cut's convex part): no sort and no hull. Outline corners that turn out
+    /// not to be such a polygon on the grid are triangulated as any points are.
+    DelaunayTriangulation(const std::vector<GridPoint>& points, std::size_t outlineBegin, std::size_t outlineCount);
+
     /// Room for the triangles of the cuts' usual few dozen points without an allocation.
     using Triangles = boost::container::small_vector<Triangle, 96>;
 
@@ -60,6 +66,8 @@ public:
 private:
     using Indices = boost::container::small_vector<int, 64>;
 
+    void triangulateAll();
+    bool strictlyConvex(int first, int count) const;
     void triangulateConvexOutline(const Indices& corners);
     void insert(int point);
     int locate(const GridPoint& p, int& onEdge) const;

@@ -117,14 +117,15 @@ void addCell(CellRings& rings, const Triangles& triangles, int site, int first, 
 
 } // namespace
 
-std::vector<TriangleIndices> delaunayTriangles(const std::vector<Point>& sites) {
+std::vector<TriangleIndices> delaunayTriangles(const std::vector<Point>& sites, std::size_t convexOutline) {
     if (sites.empty()) {
         return {};
     }
     const Box box = boundingBox(sites);
     const IntegerGrid grid(boxCentre(box), halfExtent(box));
     const std::vector<GridPoint> input = toGrid(grid, sites, 0);
-    const DelaunayTriangulation triangulation(input);
+    const DelaunayTriangulation triangulation =
+        convexOutline >= 3 ? DelaunayTriangulation(input, 0, convexOutline) : DelaunayTriangulation(input);
 
     std::vector<TriangleIndices> triangles;
     triangles.reserve(triangulation.triangles().size());
@@ -150,7 +151,7 @@ VoronoiCells voronoiCells(const std::vector<Point>& sites, const Box& region, fl
     std::vector<GridPoint> input = toGrid(grid, sites, 4);
     const std::int64_t far = grid.toGrid(ghost);
     input.insert(input.end(), {GridPoint{-far, -far}, GridPoint{far, -far}, GridPoint{far, far}, GridPoint{-far, far}});
-    const DelaunayTriangulation triangulation(input);
+    const DelaunayTriangulation triangulation(input, sites.size(), 4);
     const Triangles& triangles = triangulation.triangles();
 
     VoronoiCells result;

@@ -24,8 +24,10 @@ using TriangleIndices = std::array<std::size_t, 3>;
 
 /// Delaunay triangles of distinct `sites` (metres), covering their convex hull; called by the
 /// triangle cut. Four or more sites on one circle are cut into triangles in one of the ways
-/// that keeps every triangle's circle empty.
-std::vector<TriangleIndices> delaunayTriangles(const std::vector<Point>& sites);
+/// that keeps every triangle's circle empty. When the first `convexOutline` sites are the
+/// corners of a strictly convex counter-clockwise polygon holding all the others (a cut's
+/// part and the points inside it), saying so spares finding the hull.
+std::vector<TriangleIndices> delaunayTriangles(const std::vector<Point>& sites, std::size_t convexOutline = 0);
 
 /// The corner rings of a diagram's cells, one after another in one vector; cells[i] is cell i's
 /// ring of indices into the corners, counter-clockwise.

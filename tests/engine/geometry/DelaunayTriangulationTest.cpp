@@ -131,6 +131,24 @@ TEST(DelaunayTriangulation, GridSitesGiveEmptyCirclesThatTileTheHull) {
     }
 }
 
+// Told that the first sites are a convex outline holding the rest, the triangulation skips the
+// hull and gives the same triangles; told so wrongly, it finds the hull itself.
+TEST(DelaunayTriangulation, AKnownConvexOutlineGivesTheSameTriangles) {
+    std::mt19937 random(14);
+    const Polygon hexagon{{1, 0}, {0.5f, 0.9f}, {-0.5f, 0.9f}, {-1, 0}, {-0.5f, -0.9f}, {0.5f, -0.9f}};
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<Point> sites = hexagon;
+        for (const Point& p : randomSites(random, 20, 0.8f, 0.8f)) {
+            sites.push_back(p);
+        }
+        EXPECT_EQ(sorted(delaunayTriangles(sites, hexagon.size())), sorted(delaunayTriangles(sites)));
+        std::vector<Point> clockwise = sites;
+        std::reverse(clockwise.begin(), clockwise.begin() + std::ptrdiff_t(hexagon.size()));
+        EXPECT_EQ(sorted(delaunayTriangles(clockwise, hexagon.size())), sorted(delaunayTriangles(clockwise)));
+    }
+}
+
 TEST(DelaunayTriangulation, AllOnOneLineOrRepeatedGivesNoTriangles) {
     using GridPoint = DelaunayTriangulation::GridPoint;
     EXPECT_TRUE(DelaunayTriangulation(std::vector<GridPoint>{{0, 0}, {1, 1}, {2, 2}, {5, 5}}).triangles().empty());
