@@ -26,17 +26,36 @@ void removeLink(std::vector<std::unique_ptr<Link>>& links, const Link* link) {
 }
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0, -9.81f)) { world_.SetContactListener(&recorder_); }
+namespace {
+// Every PhysicsWorld alive, so that installed() knows the engine's backend for one by its address.
+std::vector<PhysicsWorld*>& liveWorlds() {
+  static std::vector<PhysicsWorld*> all;
+  return all;
+}
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0, -9.81f)) {
+  world_.SetContactListener(&recorder_);
+  liveWorlds().push_back(this);
+}
 
 PhysicsWorld::~PhysicsWorld() {
+  std::erase(liveWorlds(), this);
   for (auto& link : colliders_) link->collider().link_ = nullptr;
   for (auto& link : bodies_) link->rigidbody().link_ = nullptr;
   colliders_.clear();  // fixtures leave their carriers before the carriers go
   bodies_.clear();
 }
 
+// Every Rigidbody2D and collider asks when it is enabled: the backend is found among the live
+// worlds by address, and only another kind of backend goes through dynamic_cast.
 PhysicsWorld* PhysicsWorld::installed() {
-  return Engine::hasCurrent() ? dynamic_cast<PhysicsWorld*>(Engine::current().physics()) : nullptr;
+  if (!Engine::hasCurrent()) return nullptr;
+  PhysicsBackend* backend = Engine::current().physics();
+  if (!backend) return nullptr;
+  for (PhysicsWorld* world : liveWorlds())
+    if (static_cast<PhysicsBackend*>(world) == backend) return world;
+  return dynamic_cast<PhysicsWorld*>(backend);
 }
 
 PhysicsWorld& PhysicsWorld::require(const char* caller) {
