@@ -37,13 +37,15 @@ bool leftOfOrOn(const Polygon& subject, Point a, Point b) {
 } // namespace
 
 Polygon clipToConvex(Polygon subject, const Polygon& clip) {
-    Polygon kept;
+    // Each cut is made into a scratch buffer and copied back, so the subject's own storage (the
+    // cuts reserve room for the points clipping adds) becomes the result without a new allocation.
+    thread_local Polygon kept;
     for (std::size_t i = 0; i < clip.size() && !subject.empty(); ++i) {
         const Point a = clip[i];
         const Point b = clip[i + 1 == clip.size() ? 0 : i + 1];
         if (!leftOfOrOn(subject, a, b)) { // most cells lie wholly inside most edges' lines
             keepLeftOf(subject, a, b, kept);
-            std::swap(subject, kept);
+            subject.assign(kept.begin(), kept.end());
         }
     }
     return subject;

@@ -77,10 +77,11 @@ void addCutPoints(std::vector<Point>& sites, const std::vector<Point>& candidate
 // slivers are then merged. `cut(sites, take)` hands each raw piece of one run, with the site to
 // take out when it comes out a sliver (if any), to `take(polygon, culprit)`.
 // One site always stays, so that there is something to cut with.
-template <class RawCut>
-CutPieces cutTakingOutCulprits(std::vector<Point> sites, const RawCut& cut) {
+template <class RawCut, class PieceCount>
+CutPieces cutTakingOutCulprits(std::vector<Point> sites, const RawCut& cut, const PieceCount& expectedPieces) {
     for (;;) {
         PieceCollector collector;
+        collector.reserve(expectedPieces(sites.size()));
         std::vector<bool> takeOut(sites.size(), false);
         cut(sites, [&](Polygon&& piece, std::optional<std::size_t> culprit) {
             if (!collector.add(std::move(piece)) && culprit) {
@@ -260,9 +261,11 @@ CutPieces triangleCut(const std::vector<Polygon>& outlineParts, const std::vecto
         std::vector<Point> sites = part;
         addCutPoints(sites, extraPoints, {MeasuredPart(part)}, kMinCutPointSpacing);
         const std::size_t fixedCount = part.size();
-        CutPieces pieces = cutTakingOutCulprits(std::move(sites), [fixedCount](const std::vector<Point>& kept, const auto& take) {
-            delaunayPieces(kept, fixedCount, take);
-        });
+        // A triangulation of n points whose hull is the part's fixedCount corners has 2n - fixedCount - 2 triangles.
+        CutPieces pieces = cutTakingOutCulprits(
+            std::move(sites),
+            [fixedCount](const std::vector<Point>& kept, const auto& take) { delaunayPieces(kept, fixedCount, take); },
+            [fixedCount](std::size_t n) { return 2 * n - std::min(2 * n, fixedCount + 2); });
         if (outlineParts.size() == 1) {
             return pieces;
         }
@@ -282,9 +285,10 @@ CutPieces voronoiCut(const std::vector<Polygon>& outlineParts, const std::vector
     std::vector<Point> sites = distinctPartPoints(outlineParts);
     const Box region = boundingBox(sites);
     addCutPoints(sites, extraPoints, parts, 0.0);
-    return cutTakingOutCulprits(std::move(sites), [&parts, region](const std::vector<Point>& kept, const auto& take) {
-        voronoiPieces(parts, region, kept, take);
-    });
+    return cutTakingOutCulprits(
+        std::move(sites),
+        [&parts, region](const std::vector<Point>& kept, const auto& take) { voronoiPieces(parts, region, kept, take); },
+        [&parts](std::size_t n) { return n * parts.size(); });
 }
 
 std::vector<Point> scatterPoints(const Box& bounds, int count, const std::function<float()>& uniform01) {

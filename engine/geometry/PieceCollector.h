@@ -28,6 +28,9 @@ public:
     /// The same, taking the piece over: one that is already Box2D-safe is kept without a copy.
     bool add(Polygon&& rawPiece);
 
+    /// Room for `count` pieces, when the cut knows about how many it makes.
+    void reserve(std::size_t count) { pieces_.reserve(count); }
+
     /// Merges the slivers into their neighbours and hands over the result; call once, last.
     CutPieces finish();
 
