@@ -30,14 +30,16 @@ public:
     GridPoint toGrid(Point p) const {
         return {std::llround((double(p.x) - centre_.x) * scale_), std::llround((double(p.y) - centre_.y) * scale_)};
     }
+    // The scale is a power of two, so multiplying by its inverse is dividing by it, exactly.
     Point toWorld(double gridX, double gridY) const {
-        return {float(centre_.x + gridX / scale_), float(centre_.y + gridY / scale_)};
+        return {float(centre_.x + gridX * inverse_), float(centre_.y + gridY * inverse_)};
     }
     std::int64_t toGrid(double length) const { return std::llround(length * scale_); }
 
 private:
     Point centre_;
     double scale_;
+    double inverse_ = 1.0 / scale_;
 };
 
 Point boxCentre(const Box& box) {
@@ -171,12 +173,18 @@ VoronoiCells voronoiCells(const std::vector<Point>& sites, const Box& region, fl
         const double size = std::abs(centres[t][0]) + std::abs(centres[t][1]) + double(far);
         return dx + dy <= 1e-9 * size;
     };
+    // Closer than the weld distance, compared squared.
+    auto closerThanWeld = [&](std::size_t t, std::size_t u) {
+        const double dx = double(result.corners[t].x) - result.corners[u].x;
+        const double dy = double(result.corners[t].y) - result.corners[u].y;
+        return weldDistance > 0.0f && dx * dx + dy * dy < double(weldDistance) * weldDistance;
+    };
     CornerGroups groups(triangles.size());
     bool joined = false;
     for (std::size_t t = 0; t < triangles.size(); ++t) {
         for (int edge = 0; edge < 3; ++edge) {
             const int u = triangles[t].neighbour[std::size_t(edge)];
-            if (u > int(t) && (distance(result.corners[t], result.corners[std::size_t(u)]) < weldDistance ||
+            if (u > int(t) && (closerThanWeld(t, std::size_t(u)) ||
                                (maySharePlace(t, std::size_t(u)) && triangulation.sharesCircleAcross(int(t), edge)))) {
                 groups.join(t, std::size_t(u));
                 joined = true;
