@@ -2,10 +2,10 @@
 
 // The Delaunay triangulation (DelaunayTriangulation) does the hard part: exact predicates on
 // integer input. The sites are mapped onto an integer grid of at most ±2^29 around their
-// bounding box (a power-of-two step of at most 4e-9 of its size, below float precision), and
-// every result is mapped back to metres. The Voronoi diagram is read off as the triangulation's dual: one Voronoi corner per
-// Delaunay triangle, at its circumcentre, and the corners of triangles that share one circle are
-// one corner. Open cells are closed by four far ghost sites, so every real site's cell is a
+// bounding box (its step a power of two, at most 2^-28 of the grid's half-width: below float
+// precision), and every result is mapped back to metres. The Voronoi diagram is read off as the
+// triangulation's dual: one Voronoi corner per Delaunay triangle, at its circumcentre, and the
+// corners of triangles that share one circle are one corner. Open cells are closed by four far ghost sites, so every real site's cell is a
 // bounded convex polygon; the ghosts stand far enough out that no point of the region to be cut
 // is nearer one of them.
 
