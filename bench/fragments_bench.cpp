@@ -18,17 +18,14 @@
 #include <box2d/box2d.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "bench/support/Verdicts.h"
 #include "engine/core/Engine.h"
 #include "engine/geometry/Cuts.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -49,28 +46,8 @@ constexpr double CutLimit = 5;           // × raw Box2D
 constexpr double FurtherPassLimitMs = 3;  // milliseconds over the cut without it
 constexpr double ExplodeLimit = 2;       // × activating and reparenting
 
-using Clock = std::chrono::steady_clock;
-
-double secondsOf(const std::function<void()>& work) {
-  auto start = Clock::now();
-  work();
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-struct Verdict {
-  std::string name;
-  double value, limit;
-  const char* unit;
-};
-std::vector<Verdict>& verdicts() {
-  static std::vector<Verdict> all;
-  return all;
-}
+using bench::median;
+using bench::secondsOf;
 
 /// A content folder with the "EmptyObj" template and an empty scene that offers it.
 class BenchContent {
@@ -112,9 +89,11 @@ GameObject& brick(World& world) {
   return o;
 }
 
-/// Raw Box2D making a dynamic body with one fixture for each piece, where the generator put it.
+/// Raw Box2D making a dynamic body with one fixture for each piece, where the generator put it,
+/// in a world that lives across the iterations as the game's does (a new world would first pay
+/// for growing its allocators); the bodies go again after the timing.
 double rawBodiesSeconds(const std::vector<Ref<GameObject>>& pieces) {
-  b2World world({0, -9.81f});
+  static b2World world({0, -9.81f});
   std::vector<b2Body*> bodies;
   double seconds = secondsOf([&] {
     for (const Ref<GameObject>& piece : pieces) {
@@ -132,6 +111,8 @@ double rawBodiesSeconds(const std::vector<Ref<GameObject>>& pieces) {
       bodies.push_back(body);
     }
   });
+  for (b2Body* body : bodies) world.DestroyBody(body);
+  world.Step(0, 1, 1);  // lets the broad phase forget the proxies it was told to move
   return seconds;
 }
 
@@ -199,11 +180,11 @@ void cut(benchmark::State& state, const std::string& name, bool voronoi, int fur
   state.counters["fixtures_ms"] = median(fixtureTimes) * 1e3;
   if (furtherPasses == 0) {
     state.counters["geometry_ms"] = median(geometryTimes) * 1e3;
-    verdicts().push_back({name + ": cut / raw Box2D bodies", ratio, CutLimit, "x"});
+    bench::verdicts().push_back({name + ": cut / raw Box2D bodies", ratio, CutLimit, "x"});
   } else {
     double extra = (median(cutTimes) - median(singleTimes)) * 1e3;
     state.counters["further_pass_ms"] = extra;
-    verdicts().push_back({name + ": time of the further pass", extra, FurtherPassLimitMs, "ms"});
+    bench::verdicts().push_back({name + ": time of the further pass", extra, FurtherPassLimitMs, "ms"});
   }
 }
 
@@ -247,7 +228,7 @@ void explodeBaked(benchmark::State& state) {
   state.counters["by_hand_us"] = median(byHandTimes) * 1e6;
   state.counters["box2d_us"] = median(rawTimes) * 1e6;
   state.counters["explode_per_by_hand"] = ratio;
-  verdicts().push_back({"explode() with baked fragments / activating and reparenting them", ratio, ExplodeLimit, "x"});
+  bench::verdicts().push_back({"explode() with baked fragments / activating and reparenting them", ratio, ExplodeLimit, "x"});
 }
 
 void triangle(benchmark::State& s) { cut(s, "triangle cut", false, 0); }
@@ -277,12 +258,5 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  bool within = true;
-  for (const auto& v : sg::verdicts()) {
-    bool ok = v.value <= v.limit;
-    within = within && ok;
-    std::printf("%s = %.3f %s (limit %.2f %s) %s\n", v.name.c_str(), v.value, v.unit, v.limit, v.unit,
-                ok ? "within" : "OVER");
-  }
-  return within ? 0 : 1;
+  return sg::bench::reportVerdicts();
 }

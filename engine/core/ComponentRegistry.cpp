@@ -13,6 +13,7 @@ ComponentTypeInfo& ComponentRegistry::insert(std::string name, std::type_index t
   info->name = std::move(name);
   info->type = type;
   info->create = std::move(create);
+  byType_.emplace(type, info.get());
   types_.push_back(std::move(info));
   return *types_.back();
 }
@@ -24,9 +25,8 @@ const ComponentTypeInfo* ComponentRegistry::find(std::string_view name) const {
 }
 
 const ComponentTypeInfo* ComponentRegistry::find(std::type_index type) const {
-  for (auto& t : types_)
-    if (t->type == type) return t.get();
-  return nullptr;
+  auto found = byType_.find(type);
+  return found == byType_.end() ? nullptr : found->second;
 }
 
 std::vector<const FieldInfo*> ComponentRegistry::fieldsOf(const ComponentTypeInfo& info) const {

@@ -25,6 +25,11 @@ Component::~Component() { life_->alive = false; }
 
 Ref<GameObject> Component::object() const { return object_->self(); }
 
+const std::string& Component::typeName() const {
+  static const std::string unregistered;  // a component made outside the registry
+  return typeName_ ? *typeName_ : unregistered;
+}
+
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -43,6 +43,7 @@ GameObject& World::create(std::string name) {
   GameObject& object = *owned_.back();
   object.name_ = std::move(name);
   object.world_ = this;
+  object.components_.reserve(4);  // most objects carry a few components: no regrowth while they are added
   objects_.push_back(&object);
   return object;
 }
@@ -51,7 +52,7 @@ Component* World::addComponent(GameObject& object, const ComponentTypeInfo& type
   std::unique_ptr<Component> component = type.create();
   Component* c = component.get();
   c->object_ = &object;
-  c->typeName_ = type.name;
+  c->typeName_ = &type.name;
   c->creationOrder_ = nextCreation_++;
   object.components_.push_back(std::move(component));
   components_.push_back(c);

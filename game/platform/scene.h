@@ -16,6 +16,7 @@
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace sg {
@@ -125,7 +126,7 @@ class Component {
   /// A handle to the object this component sits on.
   Ref<GameObject> object() const;
   /// The type name the component was registered under ("Rigidbody2D", "SlingShot").
-  const std::string& typeName() const { return typeName_; }
+  const std::string& typeName() const;
 
   bool enabled() const { return enabled_; }
   /// Disabled components get no start-up, per-frame or per-step moments.
@@ -155,7 +156,7 @@ class Component {
   friend class World;
   friend class GameObject;
   GameObject* object_ = nullptr;
-  std::string typeName_;
+  const std::string* typeName_ = nullptr;  // the registry's, which outlives every component
   std::shared_ptr<Lifeline> life_ = std::make_shared<Lifeline>();
   bool enabled_ = true;
   bool awoken_ = false;
@@ -480,6 +481,7 @@ class ComponentRegistry {
  private:
   ComponentTypeInfo& insert(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> create);
   std::vector<std::unique_ptr<ComponentTypeInfo>> types_;
+  std::unordered_map<std::type_index, const ComponentTypeInfo*> byType_;  // addComponent<T> looks up by type
 };
 
 /// Registers every game component; defined in game/components.cpp.
