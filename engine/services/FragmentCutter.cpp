@@ -9,6 +9,12 @@
 
 namespace sg {
 
+namespace {
+// kg. Pieces share their source's mass by area, but none is lighter than this: the push of a
+// break (at most 50 N for one 0.02 s step) then sends no sliver off faster than 10 m/s.
+constexpr float LightestPiece = 0.1f;
+}  // namespace
+
 FragmentCutter::FragmentCutter(const GameObject& source, FragmentCut kind, const std::optional<FragmentMaterial>& material)
     : source_(source),
       kind_(kind),
@@ -84,6 +90,7 @@ Ref<GameObject> FragmentCutter::makePiece(const geometry::Polygon& outline, cons
   Rigidbody2D& body = *piece->addComponent<Rigidbody2D>();
   body.bodyType = BodyType::Dynamic;
   if (read_.body) {
+    body.mass = std::max(read_.body->massPerArea * static_cast<float>(geometry::area(outline)), LightestPiece);
     body.gravityScale = read_.body->gravityScale;
     body.linearDrag = read_.body->linearDrag;
     body.angularDrag = read_.body->angularDrag;

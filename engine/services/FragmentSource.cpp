@@ -87,7 +87,10 @@ FragmentSource FragmentSource::read(const GameObject& source, const std::optiona
   }
   if (material) read.sprite = material->sprite;
   if (Ref<Rigidbody2D> body = source.getComponent<Rigidbody2D>()) {
-    read.body = Body{body->velocity(), body->gravityScale, body->linearDrag, body->angularDrag};
+    double area = 0;
+    for (const geometry::Polygon& part : read.outlineParts) area += geometry::area(part);
+    read.body = Body{body->velocity(), static_cast<float>(body->mass / area), body->gravityScale, body->linearDrag,
+                     body->angularDrag};
   }
   return read;
 }

@@ -22,9 +22,9 @@ struct FragmentSource {
   std::int32_t sortingOrder = 0;
   float friction = 0, bounciness = 0;
   /// The source body's settings that its pieces take over; none when the source has no body.
-  /// Pieces keep a body's default mass: the push of a break (Explodable) is sized for it.
   struct Body {
     Vec2 velocity;
+    float massPerArea;  ///< kg/m², so that the pieces share the source's mass by area
     float gravityScale, linearDrag, angularDrag;
   };
   std::optional<Body> body;

@@ -33,8 +33,10 @@ TEST_P(FragmentCutTest, PiecesTileTheSourceWhereItStandsAndMoveWithIt) {
   source.setLocalScale({1.5f, 1.25f, 1});
   source.getComponent<Rigidbody2D>()->setVelocity({2, -1});
   source.getComponent<Rigidbody2D>()->gravityScale = 0.5f;
+  source.getComponent<Rigidbody2D>()->mass = 3000;  // heavy enough that no piece gets the lightest mass
 
   std::vector<Ref<GameObject>> pieces = cut(GetParam(), source);
+  float mass = 0;
 
   ASSERT_GT(pieces.size(), 1u);
   geometry::testing::expectSafeExactCover(worldOutlines(pieces), {worldBox(source)}, 1e-4);
@@ -55,7 +57,9 @@ TEST_P(FragmentCutTest, PiecesTileTheSourceWhereItStandsAndMoveWithIt) {
     EXPECT_NEAR(body->velocity().x, 2, 1e-5);
     EXPECT_NEAR(body->velocity().y, -1, 1e-5);
     EXPECT_EQ(body->gravityScale, 0.5f);
+    mass += body->mass;
   }
+  EXPECT_NEAR(mass, 3000, 0.1) << "the pieces share the source's mass by area";
   EXPECT_EQ(engine.world().objects().size(), pieces.size() + 1) << "no intermediate piece is left behind";
 }
 
@@ -84,6 +88,14 @@ TEST_F(FragmentFixture, SourceIsLeftExactlyAsItWas) {
   EXPECT_EQ(source.placementVersion(), version) << "its body is not even told it moved";
   EXPECT_TRUE(source.activeSelf());
   EXPECT_EQ(source.getComponent<Rigidbody2D>()->velocity(), (Vec2{2, -1}));
+}
+
+TEST_F(FragmentFixture, NoPieceIsLighterThanATenthOfAKilogram) {
+  GameObject& source = brick("Pebble", {0.2f, 0.2f});
+  source.getComponent<Rigidbody2D>()->mass = 0.05f;
+  std::vector<Ref<GameObject>> pieces = FragmentGenerator::voronoiCut(source.self(), 6, 0);
+  ASSERT_GT(pieces.size(), 1u);
+  for (const Ref<GameObject>& piece : pieces) EXPECT_FLOAT_EQ(piece->getComponent<Rigidbody2D>()->mass, 0.1f);
 }
 
 TEST_F(FragmentFixture, FurtherPassesCutEveryPieceAgain) {
