@@ -253,10 +253,4 @@ BENCHMARK(explodeBaked)->Name("ExplodeBaked/20points")->UseManualTime()->Unit(be
 }  // namespace
 }  // namespace sg
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return sg::bench::reportVerdicts();
-}
+int main(int argc, char** argv) { return sg::bench::runAndReport(argc, argv); }

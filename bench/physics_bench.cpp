@@ -385,10 +385,4 @@ BENCHMARK(pyramidSettling)
 }  // namespace
 }  // namespace sg
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return sg::bench::reportVerdicts();
-}
+int main(int argc, char** argv) { return sg::bench::runAndReport(argc, argv); }

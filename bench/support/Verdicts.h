@@ -2,6 +2,8 @@
 // What every bench shares: timing a piece of work, the median of the iterations, and the verdicts
 // (each figure beside its limit) that a bench prints at the end; its exit code is 1 when one is over.
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -43,6 +45,15 @@ inline int reportVerdicts() {
                 ok ? "within" : "OVER");
   }
   return within ? 0 : 1;
+}
+
+/// A bench's whole main: runs the benchmarks, then reports the verdicts.
+inline int runAndReport(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return reportVerdicts();
 }
 
 }  // namespace sg::bench

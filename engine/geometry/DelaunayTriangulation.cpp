@@ -347,8 +347,7 @@ void DelaunayTriangulation::splitEdge(int t, int edge, int p) {
 
 // Checks, for every triangle in pending_, the edge opposite its corner 2 (the point just
 // inserted); a flip leaves that point at corner 2 of both new triangles, whose far edges are
-// checked in turn. This is flipIfIllegal(t, 2) and flip(t, 2), written out for the loop that
-// runs most.
+// checked in turn. This is flipIfIllegal(t, 2) written out for the loop that runs most.
 void DelaunayTriangulation::legalize() {
     const GridPoint* points = points_.data();
     while (!pending_.empty()) {
@@ -365,16 +364,7 @@ void DelaunayTriangulation::legalize() {
         if (inCircleOf(points[old.vertex[0]], points[old.vertex[1]], points[old.vertex[2]], points[d]) <= 0) {
             continue;
         }
-        // t = (a, b, c) with c the new point; u = (d, b, a). They become (a, d, c) and (d, b, c).
-        const int a = old.vertex[0], b = old.vertex[1], c = old.vertex[2];
-        const int acrossBC = old.neighbour[0];
-        const int acrossCA = old.neighbour[1];
-        const int acrossAD = across.neighbour[std::size_t(next(j))];
-        const int acrossDB = across.neighbour[std::size_t(prev(j))];
-        triangles_[std::size_t(t)] = {{a, d, c}, {u, acrossCA, acrossAD}};
-        triangles_[std::size_t(u)] = {{d, b, c}, {acrossBC, t, acrossDB}};
-        replaceNeighbour(acrossBC, t, u);
-        replaceNeighbour(acrossAD, u, t);
+        rewire(t, old, 2, u, across, j);
         pending_.push_back(t);
         pending_.push_back(u);
     }
@@ -417,6 +407,12 @@ void DelaunayTriangulation::flip(int t, int edge) {
     const int u = old.neighbour[std::size_t(edge)];
     const int j = vertexAcross(t, edge);
     const Triangle across = triangles_[std::size_t(u)];
+    rewire(t, old, edge, u, across, j);
+}
+
+// The flip itself: `old` (triangle t) and `across` (triangle u, its neighbour over `edge`, with
+// its far corner at slot j) are written back as the two triangles on the other diagonal.
+inline void DelaunayTriangulation::rewire(int t, const Triangle& old, int edge, int u, const Triangle& across, int j) {
     const int c = old.vertex[std::size_t(edge)];
     const int a = old.vertex[std::size_t(next(edge))];
     const int b = old.vertex[std::size_t(prev(edge))];

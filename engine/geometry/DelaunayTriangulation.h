@@ -77,6 +77,7 @@ private:
     void legalize();
     bool flipIfIllegal(int t, int edge);
     void flip(int t, int edge);
+    void rewire(int t, const Triangle& old, int edge, int u, const Triangle& across, int j);
     int vertexAcross(int t, int edge) const;
     void replaceNeighbour(int t, int from, int to);
     int addTriangle(int a, int b, int c, int na, int nb, int nc);
