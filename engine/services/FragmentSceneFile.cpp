@@ -34,13 +34,20 @@ FragmentSceneFile::FragmentSceneFile(std::filesystem::path file, std::filesystem
 
 std::string FragmentSceneFile::nameOf(const nlohmann::ordered_json& entry) const {
   if (entry.contains("name")) return entry["name"].get<std::string>();
-  if (entry.contains("template")) return nameOf(readJson(contentDir_ / entry["template"].get<std::string>()));
+  if (entry.contains("template")) return nameOf(templateOf(entry));
   return DefaultName;
+}
+
+const nlohmann::ordered_json& FragmentSceneFile::templateOf(const nlohmann::ordered_json& entry) const {
+  std::string name = entry["template"].get<std::string>();
+  auto found = templates_.find(name);
+  if (found == templates_.end()) found = templates_.emplace(name, readJson(contentDir_ / name)).first;
+  return found->second;
 }
 
 bool FragmentSceneFile::templateHas(const nlohmann::ordered_json& entry, const std::string& componentType) const {
   if (!entry.contains("template")) return false;
-  nlohmann::ordered_json base = readJson(contentDir_ / entry["template"].get<std::string>());
+  const nlohmann::ordered_json& base = templateOf(entry);
   for (const auto& c : base.value("components", nlohmann::ordered_json::array()))
     if (c.value("type", "") == componentType) return true;
   return templateHas(base, componentType);

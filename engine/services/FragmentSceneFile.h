@@ -8,6 +8,7 @@
 // included file, or a template's child the file does not list, is an error naming the path.
 
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ class FragmentSceneFile {
 
  private:
   std::string nameOf(const nlohmann::ordered_json& entry) const;
+  /// The template file `entry` starts from, read once per run.
+  const nlohmann::ordered_json& templateOf(const nlohmann::ordered_json& entry) const;
   /// Whether the template of `entry` (or a template it starts from) lists a component of that type.
   bool templateHas(const nlohmann::ordered_json& entry, const std::string& componentType) const;
   nlohmann::ordered_json& entryAt(const std::string& path);
@@ -41,6 +44,7 @@ class FragmentSceneFile {
   std::filesystem::path file_;
   std::filesystem::path contentDir_;
   nlohmann::ordered_json document_;
+  mutable std::map<std::string, nlohmann::ordered_json> templates_;  // by file name under contentDir_
 };
 
 }  // namespace sg
