@@ -1,28 +1,33 @@
-# The rooms of the code and what each links against (see DESIGN.md, "Rooms").
-slingshot_room(slingshot_geometry engine/geometry)
+# The rooms of the code and what each uses (see DESIGN.md, "Rooms"). Each room names only the rooms
+# and libraries its own code calls; CMake orders the static libraries for the linker from these.
+slingshot_room(slingshot_geometry engine/geometry Boost::headers)
 slingshot_room(slingshot_prefs engine/prefs SQLite::SQLite3)
 slingshot_room(slingshot_core engine/core slingshot_prefs)
-slingshot_room(slingshot_scene engine/scene slingshot_core nlohmann_json::nlohmann_json)
-slingshot_room(slingshot_physics engine/physics slingshot_core slingshot_geometry box2d::box2d)
+slingshot_room(slingshot_physics engine/physics slingshot_core slingshot_geometry box2d::box2d Boost::headers)
+slingshot_room(slingshot_scene engine/scene slingshot_core slingshot_physics nlohmann_json::nlohmann_json)
 slingshot_room(slingshot_render engine/render slingshot_core SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf)
 slingshot_room(slingshot_audio engine/audio slingshot_core SDL2::SDL2 SDL2_mixer::SDL2_mixer)
-slingshot_room(slingshot_input engine/input slingshot_core SDL2::SDL2 nlohmann_json::nlohmann_json)
-slingshot_room(slingshot_services engine/services slingshot_core slingshot_geometry slingshot_physics slingshot_render)
-slingshot_room(slingshot_game game slingshot_core)
-slingshot_room(slingshot_setup engine/setup slingshot_game slingshot_services slingshot_scene slingshot_physics
-  slingshot_render slingshot_audio slingshot_input slingshot_core slingshot_geometry slingshot_prefs)
+slingshot_room(slingshot_input engine/input slingshot_core slingshot_render SDL2::SDL2 nlohmann_json::nlohmann_json)
+slingshot_room(slingshot_services engine/services slingshot_core slingshot_geometry slingshot_physics slingshot_render
+  slingshot_scene nlohmann_json::nlohmann_json)
 
-# Everything the game needs at run time, in one target. The rooms call each other through the
-# platform headers, so the static libraries are listed twice for
-# the linker's single pass.
+# game/ sees game/ and the standard library only: its include path is a folder that holds nothing but
+# a link to game/, and the engine rooms that implement game/platform/ are linked, never included.
+set(SLINGSHOT_GAME_INCLUDE ${CMAKE_BINARY_DIR}/game_include)
+file(MAKE_DIRECTORY ${SLINGSHOT_GAME_INCLUDE})
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/game ${SLINGSHOT_GAME_INCLUDE}/game SYMBOLIC)
+file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp)
+add_library(slingshot_game STATIC ${game_sources})
+target_include_directories(slingshot_game PUBLIC ${SLINGSHOT_GAME_INCLUDE})
+target_link_libraries(slingshot_game INTERFACE slingshot_core slingshot_physics slingshot_render slingshot_audio
+  slingshot_input slingshot_services)
+
+slingshot_room(slingshot_setup engine/setup slingshot_game slingshot_scene slingshot_physics slingshot_render
+  slingshot_audio slingshot_core slingshot_prefs)
+
+# Everything the game needs at run time, in one target.
 add_library(slingshot_all INTERFACE)
-target_link_libraries(slingshot_all INTERFACE
-  slingshot_setup slingshot_game slingshot_services slingshot_scene slingshot_physics slingshot_render
-  slingshot_audio slingshot_input slingshot_core slingshot_geometry slingshot_prefs
-  slingshot_game slingshot_services slingshot_scene slingshot_physics slingshot_render slingshot_audio
-  slingshot_input slingshot_core
-  box2d::box2d SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer SQLite::SQLite3
-  nlohmann_json::nlohmann_json Threads::Threads)
+target_link_libraries(slingshot_all INTERFACE slingshot_setup slingshot_game slingshot_services slingshot_input)
 
 file(GLOB app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp)
 if(app_sources)
@@ -33,7 +38,7 @@ endif()
 
 slingshot_tests(test_geometry tests/engine/geometry slingshot_geometry)
 slingshot_tests(test_prefs tests/engine/prefs slingshot_prefs)
-slingshot_tests(test_engine tests/engine/core slingshot_core slingshot_audio slingshot_input slingshot_render slingshot_core)
+slingshot_tests(test_engine tests/engine/core slingshot_core slingshot_audio slingshot_input slingshot_render)
 slingshot_tests(test_scene tests/engine/scene slingshot_all)
 slingshot_tests(test_physics tests/engine/physics slingshot_all)
 slingshot_tests(test_render tests/engine/render slingshot_all)
@@ -66,3 +71,8 @@ if(TARGET sprite_sheet)
   add_test(NAME every_sprite_loads COMMAND sprite_sheet --sheet ${CMAKE_BINARY_DIR}/sprite_sheet.png
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 endif()
+
+# The include path keeps engine and library headers out of game/ except those that sit in the
+# system folders every compiler searches; this check covers them: game/ names only standard headers.
+add_test(NAME game_includes_only_standard_headers
+         COMMAND ${CMAKE_COMMAND} -DGAME_DIR=${CMAKE_SOURCE_DIR}/game -P ${CMAKE_SOURCE_DIR}/cmake/CheckGameIncludes.cmake)
