@@ -1,5 +1,6 @@
 // The one list that registers every game component with the engine.
 
+#include "game/camera/CameraComponents.h"
 #include "game/level/LevelPlayComponents.h"
 #include "game/platform/scene.h"
 #include "game/world/WorldComponents.h"
@@ -9,6 +10,7 @@ namespace sg {
 void registerGameComponents(ComponentRegistry& registry) {
   registerLevelPlayComponents(registry);
   registerWorldComponents(registry);
+  registerCameraComponents(registry);
 }
 
 }  // namespace sg

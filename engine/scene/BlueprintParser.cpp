@@ -1,7 +1,9 @@
 // A template entry ({"template": "templates/slingshot.json", ...}) starts from the template's one
 // object; its own properties replace the template's, each of its components merges its fields into
 // the template's first component of that type (or is added when there is none), and its children
-// follow the template's. Includes and templates name files from the content root, and a file that
+// follow the template's. An override entry ({"override": "Main Camera", ...}) changes an object
+// that an include (or an earlier entry) already brought, in the same way, so that a level can set
+// its own camera limits or backdrop factors on the objects its shared parts provide. Includes and templates name files from the content root, and a file that
 // names itself, directly or through others, is an error rather than an endless load.
 
 #include "engine/scene/BlueprintParser.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr std::array<std::string_view, 3> kPartKeys{"include", "objects", "resources"};
 constexpr std::array<std::string_view, 10> kObjectKeys{"name",     "tag",   "layer",      "active",   "position",
                                                        "rotation", "scale", "components", "children", "template"};
+constexpr std::array<std::string_view, 10> kOverrideKeys{"override", "name",     "tag",   "layer",      "active",
+                                                         "position", "rotation", "scale", "components", "children"};
 
 template <std::size_t N>
 std::string keyList(const std::array<std::string_view, N>& keys) {
@@ -35,6 +39,20 @@ void requireKnownKeys(const nlohmann::json& object, const JsonPlace& place,
       throw SceneError(place.child(key), "unknown key (expected " + keyList(keys) + ")");
     }
   }
+}
+
+/// The node at `path` ("Backdrop/Near"): at each level the first with that name; nullptr when none.
+BlueprintNode* findNode(std::vector<BlueprintNode>& level, std::string_view path) {
+  BlueprintNode* found = nullptr;
+  for (std::vector<BlueprintNode>* nodes = &level; nodes; nodes = found ? &found->children : nullptr) {
+    std::string_view name = path.substr(0, path.find('/'));
+    auto match = std::find_if(nodes->begin(), nodes->end(), [&](const BlueprintNode& n) { return n.name == name; });
+    if (match == nodes->end()) return nullptr;
+    found = &*match;
+    if (name.size() == path.size()) return found;
+    path.remove_prefix(name.size() + 1);
+  }
+  return nullptr;
 }
 
 bool isPart(const nlohmann::json& document) {
@@ -71,7 +89,13 @@ void BlueprintParser::readPart(SceneBlueprint& part, const nlohmann::json& docum
   if (document.contains("objects")) {
     JsonPlace objects = place.child("objects");
     const nlohmann::json& list = requireList(document["objects"], objects);
-    for (std::size_t i = 0; i < list.size(); ++i) part.objects.push_back(readObject(list[i], objects.child(i)));
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (list[i].is_object() && list[i].contains("override")) {
+        applyOverride(part, list[i], objects.child(i));
+      } else {
+        part.objects.push_back(readObject(list[i], objects.child(i)));
+      }
+    }
   }
   if (document.contains("resources")) readResources(part, document["resources"], place.child("resources"));
 }
@@ -115,6 +139,18 @@ BlueprintNode BlueprintParser::readObject(const nlohmann::json& entry, const Jso
   }
   if (entry.contains("children")) readChildren(node, entry["children"], place.child("children"));
   return node;
+}
+
+void BlueprintParser::applyOverride(SceneBlueprint& part, const nlohmann::json& entry, const JsonPlace& place) {
+  requireKnownKeys(entry, place, kOverrideKeys);
+  std::string path = readText(entry["override"], place.child("override"));
+  BlueprintNode* node = findNode(part.objects, path);
+  if (!node) {
+    throw SceneError(place.child("override"), "no object at '" + path + "' to override (an include or an earlier entry must bring it)");
+  }
+  readProperties(*node, entry, place);
+  if (entry.contains("components")) readComponents(*node, entry["components"], place.child("components"), true);
+  if (entry.contains("children")) readChildren(*node, entry["children"], place.child("children"));
 }
 
 void BlueprintParser::readProperties(BlueprintNode& node, const nlohmann::json& entry, const JsonPlace& place) {

@@ -28,6 +28,8 @@ class BlueprintParser {
   void readResources(SceneBlueprint& part, const nlohmann::json& resources, const JsonPlace& place);
   BlueprintNode readTemplate(const nlohmann::json& name, const JsonPlace& place);
   BlueprintNode readObject(const nlohmann::json& entry, const JsonPlace& place);
+  /// Changes the object an earlier entry or include brought, as a template entry changes its template's.
+  void applyOverride(SceneBlueprint& part, const nlohmann::json& entry, const JsonPlace& place);
   void readProperties(BlueprintNode& node, const nlohmann::json& entry, const JsonPlace& place);
   void readComponents(BlueprintNode& node, const nlohmann::json& list, const JsonPlace& place, bool mergeByType);
   void readChildren(BlueprintNode& node, const nlohmann::json& list, const JsonPlace& place);

@@ -127,6 +127,28 @@ TEST_F(SceneLoadTest, TemplatesTakeOverridesAndIncludesComeFirst) {
   EXPECT_EQ(component<Launcher>("Slingshot").shots, 2) << "the template itself is unchanged";
 }
 
+TEST_F(SceneLoadTest, AnOverrideChangesAnIncludedObjectWhereItStands) {
+  write("templates/level.json", R"({"objects": [
+      {"name": "Rig", "position": [0, 0, -10], "components": [{"type": "Launcher", "ThrowSpeed": 5, "shots": 2}],
+       "children": [{"name": "Lens", "components": [{"type": "Launcher", "shots": 1}]}]},
+      {"name": "Backdrop"}]})");
+  loadScene("s", R"({"include": ["templates/level.json"], "objects": [
+    {"name": "Own"},
+    {"override": "Rig", "position": [3, 4], "components": [{"type": "Launcher", "shots": 7}, {"type": "Holder"}]},
+    {"override": "Rig/Lens", "components": [{"type": "Launcher", "ThrowSpeed": 9}]}]})");
+
+  std::vector<GameObject*> roots = engine.world().roots();
+  ASSERT_EQ(roots.size(), 3u) << "an override adds no object";
+  EXPECT_EQ(roots[0]->name(), "Rig") << "the overridden object keeps its place in the order";
+  EXPECT_EQ(roots[0]->localPosition(), (Vec3{3, 4, -10}));
+  EXPECT_EQ(component<Launcher>("Rig").ThrowSpeed, 5);
+  EXPECT_EQ(component<Launcher>("Rig").shots, 7);
+  EXPECT_EQ(roots[0]->getComponents<Launcher>().size(), 1u);
+  EXPECT_TRUE(roots[0]->getComponent<Holder>());
+  EXPECT_EQ(component<Launcher>("Rig/Lens").ThrowSpeed, 9);
+  EXPECT_EQ(component<Launcher>("Rig/Lens").shots, 1);
+}
+
 TEST_F(SceneLoadTest, ALoadReplacesTheSceneButKeepsObjectsKeptAcrossLoads) {
   loadScene("first", R"({"objects": [{"name": "old"}, {"name": "ads"}]})");
   engine.world().keepAcrossLoads(*find("ads"));

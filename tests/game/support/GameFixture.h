@@ -40,6 +40,8 @@ class TestPointer : public InputBackend {
     state.pointerUp = std::exchange(up_, false);
     state.pointerHeld = held_;
     state.keysDown = std::exchange(keys_, {});
+    state.touches = std::exchange(touches_, {});
+    state.wheel = {0, std::exchange(wheel_, 0.0f)};
     return true;
   }
   void press(Vec2 world) {
@@ -52,6 +54,8 @@ class TestPointer : public InputBackend {
     screen_ = screen;
     down_ = held_ = true;
   }
+  /// Moves the pointer to a screen point in pixels (bottom-left origin).
+  void moveToScreen(Vec2 screen) { screen_ = screen; }
   void moveTo(Vec2 world) {
     world_ = world;
     screen_.reset();
@@ -61,12 +65,18 @@ class TestPointer : public InputBackend {
     held_ = false;
   }
   void key(std::string name) { keys_.insert(std::move(name)); }
+  /// The touches down in the next frame (positions and movements in pixels).
+  void touch(std::vector<Touch> touches) { touches_ = std::move(touches); }
+  /// Turns the wheel by `amount` in the next frame (positive: away from the user).
+  void wheel(float amount) { wheel_ = amount; }
 
  private:
   Vec2 world_;
   std::optional<Vec2> screen_;
   bool down_ = false, up_ = false, held_ = false;
   std::set<std::string> keys_;
+  std::vector<Touch> touches_;
+  float wheel_ = 0;
 };
 
 class GameFixture : public ::testing::Test {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/platform/scene.h"
+
+namespace sg {
+
+/// The registrations of the camera's components; a friend of those whose hidden fields it lists.
+struct CameraComponents {
+  static void panZoom(ComponentRegistry& registry);
+  static void zoomInZoomOut(ComponentRegistry& registry);
+  static void parallaxScrolling(ComponentRegistry& registry);
+};
+
+/// Registers the camera and backdrop components (pan and zoom, pinch zoom, parallax) with their
+/// scene-file fields; called from registerGameComponents.
+void registerCameraComponents(ComponentRegistry& registry);
+
+}  // namespace sg
