@@ -10,6 +10,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/services/ShareDesktopSheet.h"
 
 namespace sg {
 
@@ -24,6 +25,7 @@ int runWindow(Engine& engine, const RunOptions& options) {
   events->setEventListener([&window](const SDL_Event& event) { window.handleEvent(event); });
   engine.setInput(std::make_unique<ButtonInput>(std::move(events)));
   engine.setRender(std::make_unique<Renderer>(window.renderer(), contentDirectory(options)));
+  ShareSheets::install(std::make_unique<ShareDesktopSheet>());
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   bool running = true;
@@ -38,6 +40,7 @@ int runWindow(Engine& engine, const RunOptions& options) {
                      contentDirectory(options));
   engine.setRender(nullptr);  // the renderer draws on the window: it goes first
   engine.setInput(nullptr);
+  ShareSheets::install(nullptr);
   engine.flushPrefs();
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "game/camera/CameraComponents.h"
 #include "game/level/LevelPlayComponents.h"
+#include "game/menus/MenuComponents.h"
 #include "game/platform/scene.h"
 #include "game/world/WorldComponents.h"
 
@@ -9,6 +10,7 @@ namespace sg {
 
 void registerGameComponents(ComponentRegistry& registry) {
   registerLevelPlayComponents(registry);
+  registerMenuComponents(registry);
   registerWorldComponents(registry);
   registerCameraComponents(registry);
 }

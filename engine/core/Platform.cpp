@@ -38,6 +38,11 @@ void load(int index) { engine().requestLoad(index); }
 void load(std::string_view name) { engine().requestLoad(std::string(name)); }
 std::string activeName() { return engine().activeSceneName(); }
 int activeIndex() { return engine().activeSceneIndex(); }
+std::string nameAt(int index) {
+  SceneBackend* scenes = engine().scenes();
+  if (!scenes || index < 0 || index >= static_cast<int>(scenes->sceneNames().size())) return {};
+  return scenes->sceneNames()[static_cast<std::size_t>(index)];
+}
 void quit() { engine().requestQuit(); }
 }  // namespace Scene
 

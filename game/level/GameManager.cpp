@@ -8,6 +8,7 @@
 #include "game/level/Constants.h"
 #include "game/level/SwitchLooks.h"
 #include "game/menus/LevelProgress.h"
+#include "game/menus/MenuReturn.h"
 #include "game/menus/ProgressKeys.h"
 #include "game/platform/audio.h"
 #include "game/platform/input.h"
@@ -240,7 +241,11 @@ void GameManager::Retry() {
   Onetime = false;
 }
 
-void GameManager::BackToHome() { Scene::load(MainMenuScene); }
+void GameManager::BackToHome() {
+  // The menu then opens on this level's world map; the hint lives in memory only.
+  if (std::optional<int> level = LevelProgress::activeLevel()) MenuReturn::leavingLevel(*level);
+  Scene::load(MainMenuScene);
+}
 
 // --- In-level buttons ------------------------------------------------------------
 

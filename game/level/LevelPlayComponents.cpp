@@ -1,7 +1,6 @@
 #include "game/level/LevelPlayComponents.h"
 
 #include "game/level/GameManager.h"
-#include "game/menus/LevelSelect.h"
 #include "game/menus/Reset.h"
 #include "game/menus/WinPanel.h"
 #include "game/menus/playagain.h"
@@ -90,7 +89,6 @@ void registerLevelPlayComponents(ComponentRegistry& registry) {
   LevelPlayComponents::winPanel(registry);
   registry.add<playagain>("playagain").operation("Again", &playagain::Again);
   registry.add<Reset>("Reset");
-  registry.add<LevelSelect>("LevelSelect").operation("gamePlay", &LevelSelect::gamePlay);
 }
 
 }  // namespace sg

@@ -13,7 +13,7 @@ struct LevelPlayComponents {
 };
 
 /// Registers the components of a level's play: the level controller, slingshot, bird, win
-/// panel, replay and reload, and the level list. Called from registerGameComponents.
+/// panel, replay and reload. Called from registerGameComponents.
 void registerLevelPlayComponents(ComponentRegistry& registry);
 
 }  // namespace sg

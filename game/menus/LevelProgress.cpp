@@ -19,6 +19,8 @@ std::optional<int> levelNumber(std::string_view sceneName) {
 
 std::optional<int> activeLevel() { return levelNumber(Scene::activeName()); }
 
+bool exists(int level) { return level > 0 && Scene::nameAt(level) == std::to_string(level); }
+
 void openAfter(int level) {
   if (level == LastForestLevel) {
     Prefs::setInt(ProgressKeys::levelCleared(level), 1);

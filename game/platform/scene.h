@@ -288,6 +288,8 @@ void load(int index);
 void load(std::string_view name);
 std::string activeName();
 int activeIndex();
+/// The name of the scene at build index `index` (index.json), or an empty text outside the list.
+std::string nameAt(int index);
 /// Ends the application at the end of the frame.
 void quit();
 }  // namespace Scene

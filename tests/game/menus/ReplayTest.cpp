@@ -1,4 +1,4 @@
-// The replay button, the R key and the level list start scenes afresh; the record stays.
+// The replay button and the R key start the level afresh; the record stays.
 
 #include "tests/game/support/GameFixture.h"
 
@@ -34,14 +34,6 @@ TEST_F(ReplayTest, ReplayingAWonLevelRestartsItAndKeepsItsKeys) {
   EXPECT_EQ(Scene::findWithTag("Pig").size(), 2u);
   EXPECT_EQ(Prefs::getInt("Level2Cleared"), 1);
   EXPECT_EQ(Prefs::getInt("Level2Star"), 3);
-}
-
-TEST_F(ReplayTest, ALevelButtonOfTheListOpensItsLevel) {
-  load("menu");
-  frames(1);
-  press("Canvas/Level3");
-  frames(1);
-  EXPECT_EQ(engine->activeSceneName(), "3");
 }
 
 }  // namespace
