@@ -54,6 +54,8 @@ class SceneBackend {
   virtual void load(World& world, const std::string& name) = 0;
   /// A new instance of a resource template, or nullptr when there is none by that name.
   virtual class GameObject* instantiate(World& world, const std::string& templateName) = 0;
+  /// The file of scene `name` as messages name it ("content/scenes/3.json").
+  virtual std::string fileOf(const std::string& name) const = 0;
 };
 
 }  // namespace sg

@@ -1,5 +1,7 @@
 #include "engine/input/InputScript.h"
 
+#include "engine/core/JsonFault.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -198,11 +200,8 @@ InputScript InputScript::parse(std::string_view text, const std::string& name) {
   Json root;
   try {
     root = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    std::string what = e.what();
-    // Drop the library's "[json.exception.parse_error.101] " tag; keep the line and column.
-    if (auto tagEnd = what.find("] "); tagEnd != std::string::npos) what.erase(0, tagEnd + 2);
-    throw std::runtime_error(name + ": " + what);
+  } catch (const Json::exception& e) {
+    throw std::runtime_error(name + ": " + jsonFault(text, e.what()));
   }
   return ScriptReader(name).script(root);
 }

@@ -9,11 +9,15 @@
 #include "engine/geometry/Box2DSafe.h"
 #include "engine/geometry/ConvexDecomposition.h"
 #include "engine/physics/NumberText.h"
+#include "engine/physics/PhysicsLimits.h"
 
 namespace sg {
 
 namespace {
 bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool withinReach(float distance) { return std::abs(distance) <= kLargestCoordinate; }
+bool withinReach(Vec2 v) { return withinReach(v.x) && withinReach(v.y); }
+const std::string kReach = " m from the body, beyond the " + numberText(kLargestCoordinate) + " m physics accepts";
 
 void setPolygon(b2PolygonShape& shape, std::span<const geometry::Point> piece) {
   b2Vec2 vertices[b2_maxPolygonVertices];
@@ -42,6 +46,8 @@ ColliderShape ColliderShape::circle(const ColliderSettings& settings, const Plac
   if (!(radius > 0) || !std::isfinite(radius))
     throw std::invalid_argument("radius times scale must be above 0, got " + numberText(radius));
   if (!finite(centre)) throw std::invalid_argument("the centre is not a finite point");
+  if (!withinReach(std::abs(centre.x) + radius) || !withinReach(std::abs(centre.y) + radius))
+    throw std::invalid_argument("the circle reaches " + numberText(std::max(std::abs(centre.x), std::abs(centre.y)) + radius) + kReach);
   ColliderShape shape;
   b2CircleShape& circle = shape.circles_.emplace_back();
   circle.m_p.Set(centre.x, centre.y);
@@ -77,6 +83,8 @@ ColliderShape ColliderShape::outline(const Vec2* points, std::size_t count, cons
   for (std::size_t i = 0; i < count; ++i) {
     Vec2 q = placement.apply(offset ? *offset + points[i] : points[i], turn);
     if (!finite(q)) throw std::invalid_argument("the outline has a point that is not finite");
+    if (!withinReach(q))
+      throw std::invalid_argument("the outline has a point " + numberText(std::max(std::abs(q.x), std::abs(q.y))) + kReach);
     placed[i] = {q.x, q.y};
   }
   ColliderShape shape;

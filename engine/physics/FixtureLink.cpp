@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/physics/ColliderShape.h"
+#include "engine/core/Engine.h"
 #include "engine/core/ObjectPath.h"
 #include "game/platform/log.h"
 
@@ -12,6 +13,15 @@ namespace sg {
 
 namespace {
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
+
+// "content/scenes/3.json: " for a collider in scene 3, as the scene loader names files; empty when no
+// scene is loaded (physics on its own in tests and tools).
+std::string sceneFileOf() {
+  if (!Engine::hasCurrent()) return "";
+  Engine& engine = Engine::current();
+  if (!engine.scenes() || engine.activeSceneName().empty()) return "";
+  return engine.scenes()->fileOf(engine.activeSceneName()) + ": ";
+}
 }
 
 FixtureLink::FixtureLink(PhysicsWorld& owner, b2World& world, Collider2D& collider)
@@ -63,7 +73,7 @@ void FixtureLink::rebuild() {
   try {
     makeFixtures(ColliderShape::build(settings_, placement_));
   } catch (const std::invalid_argument& e) {
-    Log::write(collider_.typeName() + " on '" + objectPath(collider_.gameObject()) + "': " + e.what() +
+    Log::write(sceneFileOf() + collider_.typeName() + " on '" + objectPath(collider_.gameObject()) + "': " + e.what() +
                "; it takes no part in physics until fixed");
   }
 }

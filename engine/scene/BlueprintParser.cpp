@@ -5,13 +5,18 @@
 // that an include (or an earlier entry) already brought, in the same way, so that a level can set
 // its own camera limits or backdrop factors on the objects its shared parts provide. Includes and templates name files from the content root, and a file that
 // names itself, directly or through others, is an error rather than an endless load.
+//
+// Objects nest at most kDeepestNesting levels (a template counts as one more): reading, building and
+// removing a tree all recurse, and a file of thousands of nested children would overflow the stack.
 
 #include "engine/scene/BlueprintParser.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/scene/JsonValues.h"
 #include "engine/scene/SceneError.h"
 
@@ -23,6 +28,33 @@ constexpr std::array<std::string_view, 10> kObjectKeys{"name",     "tag",   "lay
                                                        "rotation", "scale", "components", "children", "template"};
 constexpr std::array<std::string_view, 10> kOverrideKeys{"override", "name",     "tag",   "layer",      "active",
                                                          "position", "rotation", "scale", "components", "children"};
+
+constexpr std::size_t kDeepestNesting = 64;
+
+// Positions and scales feed physics, which accepts only values within kLargestCoordinate.
+Vec3 withinReach(Vec3 value, const JsonPlace& place) {
+  const float parts[] = {value.x, value.y, value.z};
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (std::abs(parts[i]) > kLargestCoordinate)
+      throw SceneError(place.child(i), outOfReach(parts[i]));
+  }
+  return value;
+}
+
+// Counts one object being read for as long as it is read.
+class NestingLevel {
+ public:
+  NestingLevel(std::size_t& depth, const JsonPlace& place) : depth_(depth) {
+    if (++depth_ > kDeepestNesting)
+      throw SceneError(place, "objects nest more than " + std::to_string(kDeepestNesting) + " levels deep");
+  }
+  ~NestingLevel() { --depth_; }
+  NestingLevel(const NestingLevel&) = delete;
+  NestingLevel& operator=(const NestingLevel&) = delete;
+
+ private:
+  std::size_t& depth_;
+};
 
 template <std::size_t N>
 std::string keyList(const std::array<std::string_view, N>& keys) {
@@ -129,6 +161,7 @@ BlueprintNode BlueprintParser::readTemplate(const nlohmann::json& name, const Js
 }
 
 BlueprintNode BlueprintParser::readObject(const nlohmann::json& entry, const JsonPlace& place) {
+  NestingLevel level(depth_, place);
   requireObject(entry, place);
   requireKnownKeys(entry, place, kObjectKeys);
   bool fromTemplate = entry.contains("template");
@@ -158,9 +191,15 @@ void BlueprintParser::readProperties(BlueprintNode& node, const nlohmann::json& 
   if (entry.contains("tag")) node.tag = readText(entry["tag"], place.child("tag"));
   if (entry.contains("layer")) node.layer = readText(entry["layer"], place.child("layer"));
   if (entry.contains("active")) node.active = readBool(entry["active"], place.child("active"));
-  if (entry.contains("position")) node.position = readVec3(entry["position"], place.child("position"), node.position.z);
+  if (entry.contains("position")) {
+    JsonPlace at = place.child("position");
+    node.position = withinReach(readVec3(entry["position"], at, node.position.z), at);
+  }
   if (entry.contains("rotation")) node.rotation = readFloat(entry["rotation"], place.child("rotation"));
-  if (entry.contains("scale")) node.scale = readVec3(entry["scale"], place.child("scale"), node.scale.z);
+  if (entry.contains("scale")) {
+    JsonPlace at = place.child("scale");
+    node.scale = withinReach(readVec3(entry["scale"], at, node.scale.z), at);
+  }
 }
 
 void BlueprintParser::readComponents(BlueprintNode& node, const nlohmann::json& list, const JsonPlace& place,

@@ -4,21 +4,10 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/JsonFault.h"
 #include "engine/scene/SceneError.h"
 
 namespace sg {
-namespace {
-
-// nlohmann's text reads "[json.exception.parse_error.101] parse error at line 3, column 5: ..."; authors
-// need only the part from "line" on.
-std::string parseFault(const nlohmann::json::parse_error& error) {
-  std::string text = error.what();
-  const std::string lead = "parse error at ";
-  std::size_t at = text.find(lead);
-  return at == std::string::npos ? text : text.substr(at + lead.size());
-}
-
-}  // namespace
 
 const nlohmann::json& ContentFiles::document(const std::string& relative, const JsonPlace* from) {
   if (auto found = documents_.find(relative); found != documents_.end()) return found->second;
@@ -30,14 +19,15 @@ const nlohmann::json& ContentFiles::document(const std::string& relative, const 
   if (!in.is_open()) {
     throw from ? SceneError(*from, "no file " + whole.file) : SceneError(whole.file, "no such file");
   }
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::ostringstream read;
+  read << in.rdbuf();
+  const std::string text = read.str();
   try {
     constexpr bool kAllowExceptions = true;
     constexpr bool kIgnoreComments = true;
-    return documents_[relative] = nlohmann::json::parse(text.str(), nullptr, kAllowExceptions, kIgnoreComments);
-  } catch (const nlohmann::json::parse_error& error) {
-    throw SceneError(whole.file, parseFault(error));
+    return documents_[relative] = nlohmann::json::parse(text, nullptr, kAllowExceptions, kIgnoreComments);
+  } catch (const nlohmann::json::exception& error) {
+    throw SceneError(whole.file, jsonFault(text, error.what()));
   }
 }
 

@@ -1,14 +1,36 @@
 #include "engine/scene/SceneBuilder.h"
 
+#include "engine/physics/ColliderReach.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/scene/JsonFieldReader.h"
+#include "engine/scene/SceneError.h"
 
 namespace sg {
 namespace {
+
+// The place of the entry that set `field` last (an override after its template).
+JsonPlace placeOfField(const ComponentPlan& plan, const std::string& field) {
+  JsonPlace place = plan.entries.back().place;
+  for (const auto& entry : plan.entries)
+    if (entry.fields->contains(field)) place = entry.place;
+  return place.child(field);
+}
+
+void checkReach(const Component& component, const ComponentPlan& plan) {
+  const auto* collider = dynamic_cast<const Collider2D*>(&component);
+  if (!collider) return;
+  if (auto fault = colliderReachFault(*collider)) {
+    JsonPlace place = placeOfField(plan, fault->field);
+    for (std::size_t index : fault->indices) place = place.child(index);
+    throw SceneError(place, outOfReach(fault->value));
+  }
+}
 
 void checkNode(const BlueprintNode& node, JsonFieldReader& reader) {
   for (const ComponentPlan& plan : node.components) {
     std::unique_ptr<Component> scratch = plan.type->create();
     reader.read(*scratch, plan);
+    checkReach(*scratch, plan);
   }
   for (const BlueprintNode& child : node.children) checkNode(child, reader);
 }

@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* kIndexFile = "scenes/index.json";
 
+std::string sceneFile(const std::string& name) { return "scenes/" + name + ".json"; }
+
 std::vector<std::string> readIndex(const ContentRoot& content) {
   ContentFiles files(content);
   const nlohmann::json& index = files.document(kIndexFile, nullptr);
@@ -42,9 +44,11 @@ std::vector<const BlueprintNode*> addressesOf(const std::vector<BlueprintNode>& 
 SceneLibrary::SceneLibrary(const std::filesystem::path& contentDirectory, const ComponentRegistry& registry)
     : content_(contentDirectory), registry_(registry), names_(readIndex(content_)) {}
 
+std::string SceneLibrary::fileOf(const std::string& name) const { return content_.displayName(sceneFile(name)); }
+
 void SceneLibrary::load(World& world, const std::string& name) {
   auto files = std::make_unique<ContentFiles>(content_);
-  SceneBlueprint scene = BlueprintParser(*files, registry_).parseScene("scenes/" + name + ".json");
+  SceneBlueprint scene = BlueprintParser(*files, registry_).parseScene(sceneFile(name));
   std::vector<const BlueprintNode*> objects = addressesOf(scene.objects);
   SceneBuilder builder(world, registry_, content_);
   builder.check(objects, {});

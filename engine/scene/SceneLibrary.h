@@ -32,6 +32,7 @@ class SceneLibrary : public SceneBackend {
   /// A new top-level instance of resource `templateName` of the last loaded scene, owned by `world`;
   /// nullptr when there is no such resource. Throws SceneError when a path in it finds nothing.
   GameObject* instantiate(World& world, const std::string& templateName) override;
+  std::string fileOf(const std::string& name) const override;
 
  private:
   struct Resources {

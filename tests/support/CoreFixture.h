@@ -62,6 +62,7 @@ class CodeScenes : public SceneBackend {
   GameObject* instantiate(World& world, const std::string& name) override {
     return name == "EmptyObj" ? &world.create("EmptyObj(Clone)") : nullptr;
   }
+  std::string fileOf(const std::string& name) const override { return "code scene " + name; }
 };
 
 class CoreFixture : public ::testing::Test {

@@ -27,8 +27,9 @@ TEST_P(BadScriptTest, FailsWithTheFileThePathAndWhatWasExpected) {
 INSTANTIATE_TEST_SUITE_P(
     Scripts, BadScriptTest,
     ::testing::Values(
-        BadScript{"{\"events\": [", "input.json: parse error at line 1, column 13"},
+        BadScript{"{\"events\": [", "input.json: line 1, column 13"},
         BadScript{"[]", "input.json: top level: expected an object"},
+        BadScript{"{\"frameTime\": 1e999, \"events\": []}", "input.json: line 1, column 15: number 1e999 is too large"},
         BadScript{"{}", "input.json: /events: missing; expected a list of events"},
         BadScript{R"({"events": {}})", "input.json: /events: expected a list of events"},
         BadScript{R"({"events": [], "speed": 2})",

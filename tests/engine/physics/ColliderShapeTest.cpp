@@ -105,6 +105,19 @@ INSTANTIATE_TEST_SUITE_P(
                                         o.setLocalScale({1, 0.001f, 1});
                                       },
                                       "BoxCollider2D on 'level/brick'"},
+                      BadColliderCase{"ScaledBeyondPhysics",
+                                      [](PhysicsFixture& f, GameObject& o) {
+                                        f.box(o, {1, 1});
+                                        o.setLocalScale({1e20f, 1e20f, 1});
+                                      },
+                                      "BoxCollider2D on 'level/brick': the outline has a point 5e+19 m from the body"},
+                      BadColliderCase{"HugeCircle", [](PhysicsFixture& f, GameObject& o) { f.circle(o, 1e30f); },
+                                      "CircleCollider2D on 'level/brick': the circle reaches 1e+30 m from the body"},
+                      BadColliderCase{"HugePolygon",
+                                      [](PhysicsFixture& f, GameObject& o) {
+                                        f.polygon(o, {{-1e19f, 0}, {1e19f, 0}, {0, 1e19f}});
+                                      },
+                                      "PolygonCollider2D on 'level/brick': the outline has a point 1e+19 m"},
                       BadColliderCase{"TwoPoints",
                                       [](PhysicsFixture& f, GameObject& o) {
                                         f.polygon(o, {{0, 0}, {1, 0}});

@@ -29,12 +29,45 @@ std::string withBinding(const std::string& members) {
 }
 
 const std::string kAt = "content/scenes/broken.json: /objects/0/components/0/";
+const std::string kOutOfRange = " is out of range (-100000 to 100000)";
+
+// `depth` objects, each the only child of the one before.
+std::string nested(int depth) {
+  std::string text = R"({"objects": [)";
+  for (int i = 1; i < depth; ++i) text += R"({"children": [)";
+  text += "{}";
+  for (int i = 1; i < depth; ++i) text += "]}";
+  return text + "]}";
+}
+
+std::string pathOfNested(int depth) {
+  std::string path = "/objects/0";
+  for (int i = 1; i < depth; ++i) path += "/children/0";
+  return path;
+}
 
 std::vector<BrokenScene> brokenScenes() {
   return {
       {"BadJson", R"({"objects": [{"name": "a",}]})",
        "content/scenes/broken.json: line 1, column 27: syntax error while parsing object key - unexpected '}'; "
        "expected string literal"},
+      {"NumberTooLarge", R"({"objects": [{"name": "a", "position": [1e999, 0]}]})",
+       "content/scenes/broken.json: line 1, column 41: number 1e999 is too large"},
+      {"PositionBeyondPhysics", R"({"objects": [{"name": "a", "position": [0, -2e5]}]})",
+       "content/scenes/broken.json: /objects/0/position/1: -200000" + kOutOfRange},
+      {"ScaleBeyondPhysics", R"({"objects": [{"name": "a", "scale": [1e20, 1]}]})",
+       "content/scenes/broken.json: /objects/0/scale/0: 1e+20" + kOutOfRange},
+      {"BoxBeyondPhysics", withComponent(R"({"type": "BoxCollider2D", "size": [1, 1e20]})"),
+       kAt + "size/1: 1e+20" + kOutOfRange},
+      {"CircleBeyondPhysics", withComponent(R"({"type": "CircleCollider2D", "radius": 1e30})"),
+       kAt + "radius: 1e+30" + kOutOfRange},
+      {"PolygonBeyondPhysics",
+       R"({"objects": [{"template": "templates/wedge.json", "components": [{"type": "PolygonCollider2D", )"
+       R"("points": [[0, 0], [1, 0], [0, 1e19]]}]}]})",
+       kAt + "points/2/1: 1e+19" + kOutOfRange,
+       {{"templates/wedge.json", R"({"components": [{"type": "PolygonCollider2D", "offset": [0, 1]}]})"}}},
+      {"NestingTooDeep", nested(65),
+       "content/scenes/broken.json: " + pathOfNested(65) + ": objects nest more than 64 levels deep"},
       {"UnknownType", withComponent(R"({"type": "Nope"})"), kAt + "type: unknown component type 'Nope'"},
       {"MissingType", withComponent(R"({"ThrowSpeed": 2})"),
        "content/scenes/broken.json: /objects/0/components/0: a component needs a \"type\""},
@@ -142,6 +175,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenSceneTest, ::testing::ValuesIn(brokenScene
                          [](const auto& info) { return info.param.title; });
 
 using BrokenSceneFileTest = SceneFixture;
+
+TEST_F(BrokenSceneFileTest, SixtyFourNestedObjectsLoad) {
+  loadScene("deep", nested(64));
+  EXPECT_EQ(engine.world().objects().size(), 64u);
+}
 
 TEST_F(BrokenSceneFileTest, MissingSceneFileIsNamed) {
   EXPECT_EQ(loadError("missing"), "content/scenes/missing.json: no such file");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/scene/SceneComponents.h"
 #include "engine/scene/SceneError.h"
 #include "engine/scene/SceneLibrary.h"
@@ -23,6 +24,7 @@ class SceneFixture : public ::testing::Test {
  protected:
   SceneFixture() {
     registerSceneComponents(engine.registry());
+    registerPhysicsComponents(engine.registry());
     registerTestComponents(engine.registry());
     write("scenes/index.json", R"({"scenes": []})");
     write("sprites/balls/ball0.svg", "<svg/>");
