@@ -10,7 +10,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/StateDump.h"
-#include "game/platform/log.h"
+#include "engine/core/Log.h"
 
 namespace sg {
 
@@ -40,12 +40,9 @@ int runHeadless(Engine& engine, const RunOptions& options) {
     if (!dump) throw std::runtime_error(options.dumpFile + ": cannot write the dump");
   }
   for (long frame = 0; frame < options.frames; ++frame) {
-    std::size_t logStart = Log::lines().size();
+    std::size_t logStart = Log::count();
     bool goOn = engine.runFrame(frameTime);
-    if (dump.is_open() && wanted(options, frame)) {
-      std::vector<std::string> frameLog(Log::lines().begin() + static_cast<long>(logStart), Log::lines().end());
-      dump << dumpFrame(engine.world(), frame, frameLog) << '\n';
-    }
+    if (dump.is_open() && wanted(options, frame)) dump << dumpFrame(engine.world(), frame, Log::since(logStart)) << '\n';
     if (!goOn) break;
   }
   if (picture) {

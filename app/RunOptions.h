@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace sg {
+
+/// The most frames a headless run or a dump list may name (over six months at 60 frames a second).
+inline constexpr long kMostFrames = 1'000'000'000;
 
 struct RunOptions {
   std::string scene;  ///< empty: the first scene of the build list (the main menu)
@@ -24,6 +29,7 @@ struct RunOptions {
   bool frameTimeGiven = false;
   int width = 1280;
   int height = 720;
+  Log::Level logLevel = Log::Level::Info;  ///< --log-level, -q (error) or -v (debug)
 };
 
 /// The content folder of the run: --content, else the one the build was made from.
@@ -32,7 +38,7 @@ inline std::filesystem::path contentDirectory(const RunOptions& options) {
                                     : std::filesystem::path(options.contentDir);
 }
 
-/// Parses the command line; on --help prints usage and returns exit code 0, on a bad flag prints
+/// Parses the command line; on --help or --version prints it and returns exit code 0, on a bad flag prints
 /// one clear error and returns 2; otherwise returns nothing and fills `options`.
 std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& options);
 

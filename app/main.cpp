@@ -10,6 +10,7 @@
 int main(int argc, char** argv) {
   sg::RunOptions options;
   if (auto exitCode = sg::parseRunOptions(argc, argv, options)) return *exitCode;
+  sg::Log::setLevel(options.logLevel);
   try {
     sg::GameEngineOptions setup;
     setup.contentDir = sg::contentDirectory(options);

@@ -33,6 +33,7 @@ file(GLOB app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp)
 if(app_sources)
   add_executable(slingshot ${app_sources})
   target_link_libraries(slingshot PRIVATE slingshot_all CLI11::CLI11)
+  target_compile_definitions(slingshot PRIVATE SLINGSHOT_VERSION="${PROJECT_VERSION}")
   set_target_properties(slingshot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 endif()
 
@@ -62,7 +63,8 @@ endforeach()
 # The executable's own behaviour: flags, exit codes, reproducible headless runs.
 slingshot_tests(test_app tests/app)
 if(TARGET test_app AND TARGET slingshot)
-  target_compile_definitions(test_app PRIVATE SLINGSHOT_BINARY="$<TARGET_FILE:slingshot>")
+  target_compile_definitions(test_app PRIVATE SLINGSHOT_BINARY="$<TARGET_FILE:slingshot>"
+                                              SLINGSHOT_VERSION="${PROJECT_VERSION}")
   add_dependencies(test_app slingshot)
 endif()
 

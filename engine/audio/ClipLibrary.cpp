@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "engine/audio/ClipLength.h"
-#include "game/platform/log.h"
+#include "engine/core/Log.h"
 
 namespace sg {
 
@@ -18,7 +18,7 @@ bool staysInContent(const std::filesystem::path& name) {
 }
 
 void logProblem(const std::string& name, const std::string& problem) {
-  Log::write("audio clip \"" + name + "\": " + problem);
+  Log::warning("audio clip \"" + name + "\": " + problem);
 }
 
 double decodedSeconds(const Mix_Chunk& chunk) {

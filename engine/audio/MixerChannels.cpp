@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/platform/log.h"
+#include "engine/core/Log.h"
 
 namespace sg {
 
@@ -24,16 +24,16 @@ bool isSilentDriver(const char* driver) {
 
 std::unique_ptr<MixerChannels> MixerChannels::open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::write(std::string("sound: no audio device (") + SDL_GetError() + "); the game runs silently");
+    Log::warning(std::string("sound: no audio device (") + SDL_GetError() + "); the game runs silently");
     return nullptr;
   }
   if (isSilentDriver(SDL_GetCurrentAudioDriver())) {
-    Log::write(std::string("sound: the ") + SDL_GetCurrentAudioDriver() + " audio driver is in use; the game runs silently");
+    Log::info(std::string("sound: the ") + SDL_GetCurrentAudioDriver() + " audio driver is in use; the game runs silently");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
-    Log::write(std::string("sound: the audio device did not open (") + Mix_GetError() + "); the game runs silently");
+    Log::warning(std::string("sound: the audio device did not open (") + Mix_GetError() + "); the game runs silently");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
@@ -55,7 +55,7 @@ void MixerChannels::play(const std::shared_ptr<VoiceLink>& voice, Mix_Chunk& sam
   Mix_HaltChannel(channel);
   Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   if (Mix_PlayChannel(channel, &samples, voice->loop ? -1 : 0) < 0) {
-    Log::write(std::string("sound: a clip did not play (") + Mix_GetError() + ")");
+    Log::warning(std::string("sound: a clip did not play (") + Mix_GetError() + ")");
     return;
   }
   voice->channel = channel;

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/prefs/PrefsStore.h"
-#include "game/platform/log.h"
+#include "engine/core/Log.h"
 
 namespace sg {
 
@@ -116,7 +116,7 @@ void Engine::endOfFrame() {
       if (*index >= 0 && *index < static_cast<int>(names.size())) {
         name = names[*index];
       } else {
-        Log::write("no scene at index " + std::to_string(*index));
+        Log::error("no scene at index " + std::to_string(*index));
       }
     } else {
       name = std::get<std::string>(request);
@@ -125,7 +125,7 @@ void Engine::endOfFrame() {
       try {
         loadSceneNow(name);
       } catch (const std::exception& e) {
-        Log::write(std::string("scene ") + name + " did not load: " + e.what());
+        Log::error(std::string("scene ") + name + " did not load: " + e.what());
       }
     }
   }

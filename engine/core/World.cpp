@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "game/platform/log.h"
+#include "engine/core/Log.h"
 
 namespace sg {
 
@@ -245,7 +245,7 @@ void World::logFailure(const std::string& who, Moment moment, const std::excepti
     what += std::string(" to ") + (status == 0 ? readable : empty->type->name());
     std::free(readable);
   }
-  Log::write(who + "." + std::string(momentName(moment)) + ": " + what);
+  Log::error(who + "." + std::string(momentName(moment)) + ": " + what);
 }
 
 }  // namespace sg

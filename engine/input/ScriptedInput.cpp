@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/ObjectPath.h"
 #include "game/platform/drawing.h"
-#include "game/platform/log.h"
+#include "engine/core/Log.h"
 
 namespace sg {
 
@@ -38,7 +38,7 @@ void ScriptedInput::apply(const ScriptEvent& event, const PointerAction& action,
   if (action.worldPoint) {
     Ref<Camera> camera = Camera::main();
     if (!camera) {
-      Log::write(event.place + ": no main camera to place the world point on screen; event skipped");
+      Log::warning(event.place + ": no main camera to place the world point on screen; event skipped");
       return;
     }
     point = camera->worldToScreenPoint(point).xy();
@@ -67,9 +67,9 @@ void ScriptedInput::apply(const ScriptEvent& event, const PressAction& action, I
   GameObject* object = findObjectByPath(Engine::current().world(), action.path);
   Ref<Button> button = object ? object->getComponent<Button>() : Ref<Button>();
   if (!button) {
-    Log::write(event.place + ": no button at \"" + action.path + "\"; press skipped");
+    Log::warning(event.place + ": no button at \"" + action.path + "\"; press skipped");
   } else if (!button->isActiveAndEnabled() || !button->interactable) {
-    Log::write(event.place + ": the button at \"" + action.path + "\" is inactive or not interactable; press skipped");
+    Log::warning(event.place + ": the button at \"" + action.path + "\" is inactive or not interactable; press skipped");
   } else {
     button->press();
   }

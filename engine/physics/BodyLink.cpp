@@ -7,7 +7,7 @@
 #include "engine/physics/NumberText.h"
 #include "engine/core/ObjectPath.h"
 #include "engine/physics/SameBits.h"
-#include "game/platform/log.h"
+#include "engine/core/Log.h"
 
 namespace sg {
 
@@ -102,20 +102,20 @@ void BodyLink::apply(const Settings& now, bool everything) {
 
 float BodyLink::checkedMass(float mass) const {
   if (mass > 0 && std::isfinite(mass)) return mass;
-  Log::write(where(rigidbody_) + ": mass must be a number above 0, got " + numberText(mass) + "; using " +
+  Log::warning(where(rigidbody_) + ": mass must be a number above 0, got " + numberText(mass) + "; using " +
              numberText(kSmallestMass));
   return kSmallestMass;
 }
 
 bool BodyLink::placementIsFinite(Vec2 position, float angle) const {
   if (std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(angle)) return true;
-  Log::write(where(rigidbody_) + ": the object's position or rotation is not a finite number; the body stays where it was");
+  Log::warning(where(rigidbody_) + ": the object's position or rotation is not a finite number; the body stays where it was");
   return false;
 }
 
 float BodyLink::checkedDrag(const char* field, float value) const {
   if (value >= 0 && std::isfinite(value)) return value;
-  Log::write(where(rigidbody_) + ": " + field + " must be 0 or more, got " + numberText(value) + "; using 0");
+  Log::warning(where(rigidbody_) + ": " + field + " must be 0 or more, got " + numberText(value) + "; using 0");
   return 0;
 }
 

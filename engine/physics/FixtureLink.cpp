@@ -7,7 +7,7 @@
 #include "engine/physics/ColliderShape.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ObjectPath.h"
-#include "game/platform/log.h"
+#include "engine/core/Log.h"
 
 namespace sg {
 
@@ -73,7 +73,7 @@ void FixtureLink::rebuild() {
   try {
     makeFixtures(ColliderShape::build(settings_, placement_));
   } catch (const std::invalid_argument& e) {
-    Log::write(sceneFileOf() + collider_.typeName() + " on '" + objectPath(collider_.gameObject()) + "': " + e.what() +
+    Log::warning(sceneFileOf() + collider_.typeName() + " on '" + objectPath(collider_.gameObject()) + "': " + e.what() +
                "; it takes no part in physics until fixed");
   }
 }

@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/ButtonInput.h"
 #include "game/platform/drawing.h"
-#include "game/platform/log.h"
+#include "engine/core/Log.h"
 
 namespace sg {
 
@@ -34,10 +34,10 @@ void fire(World& world, const std::string& buttonName, const ButtonBinding& bind
   std::string what = buttonName + ": button binding " + binding.component + "." + binding.operation;
   const ComponentTypeInfo* type = registry.find(binding.component);
   const OperationInfo* operation = type ? registry.operationOf(*type, binding.operation) : nullptr;
-  if (!operation) return Log::write(what + ": no such operation");
-  if (!binding.target) return Log::write(what + ": the target object is gone");
+  if (!operation) return Log::warning(what + ": no such operation");
+  if (!binding.target) return Log::warning(what + ": the target object is gone");
   Component* component = componentOfType(registry, *binding.target, *type);
-  if (!component) return Log::write(what + ": " + binding.target->name() + " has no " + binding.component);
+  if (!component) return Log::warning(what + ": " + binding.target->name() + " has no " + binding.component);
   world.callMoment(*component, Moment::ButtonOperation,
                    [&] { operation->call(*component, binding.argument.value_or(0)); });
 }

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/platform/log.h"
+#include "engine/core/Log.h"
 
 namespace sg {
 
@@ -52,7 +52,7 @@ TTF_Font* TextCache::font(const std::string& name, int pixelSize, int outline) {
   FontHandle opened(TTF_OpenFont(file.c_str(), pixelSize));
   if (!opened) {
     if (failedFonts_.insert(name).second)
-      Log::write(file.string() + ": font '" + name + "' does not load: " + TTF_GetError());
+      Log::warning(file.string() + ": font '" + name + "' does not load: " + TTF_GetError());
   } else {
     TTF_SetFontOutline(opened.get(), outline);
   }
@@ -81,7 +81,7 @@ TextCache::Glyphs TextCache::glyphs(TTF_Font* font, const std::string& text, con
   TTF_SetFontWrappedAlign(font, ttfAlignment(style.alignment));
   SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, style.wrapWidth));
   if (!surface) {
-    Log::write("text '" + text + "' does not render: " + TTF_GetError());
+    Log::warning("text '" + text + "' does not render: " + TTF_GetError());
     return {};
   }
   TextureHandle texture(SDL_CreateTextureFromSurface(target_, surface.get()));

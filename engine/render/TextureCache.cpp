@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "game/platform/log.h"
+#include "engine/core/Log.h"
 
 namespace sg {
 
@@ -27,16 +27,16 @@ const SpriteTexture* TextureCache::sprite(const std::string& name) {
 TextureCache::Entry TextureCache::load(const std::string& name) {
   auto file = files_.sprite(name);
   if (!file) {
-    Log::write(files_.expectedSprite(name).string() + ": no sprite '" + name + "' (.svg or .png)");
+    Log::warning(files_.expectedSprite(name).string() + ": no sprite '" + name + "' (.svg or .png)");
     return {};
   }
   SurfaceHandle surface(IMG_Load(file->c_str()));
   if (!surface) {
-    Log::write(file->string() + ": sprite '" + name + "' does not load: " + IMG_GetError());
+    Log::warning(file->string() + ": sprite '" + name + "' does not load: " + IMG_GetError());
     return {};
   }
   Entry entry = fromSurface(surface.get());
-  if (!entry.texture) Log::write(file->string() + ": no texture for sprite '" + name + "': " + SDL_GetError());
+  if (!entry.texture) Log::warning(file->string() + ": no texture for sprite '" + name + "': " + SDL_GetError());
   return entry;
 }
 

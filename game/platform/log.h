@@ -8,6 +8,7 @@
 namespace sg::Log {
 /// Writes one line ("Cleared" + std::to_string(5) style texts, no levels).
 void write(std::string_view line);
-/// Every line written since the engine started (tests and dumps read it).
+/// The lines written lately, oldest first: the last 10,000 or more (tests read it). The engine's own
+/// messages, with their levels, are in engine/core/Log.h.
 const std::vector<std::string>& lines();
 }  // namespace sg::Log

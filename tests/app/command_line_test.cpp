@@ -62,11 +62,35 @@ TEST_F(CommandLineTest, BadInputIsAClearErrorWithExitCodeTwo) {
   };
   for (const Case& c : {Case{"--no-such-flag", "--no-such-flag"}, Case{"--headless --frames x", "--frames"},
                         Case{"--headless --input /nonexistent/script.json", "/nonexistent/script.json"},
-                        Case{"--headless --scene no_such_scene " + saveDir(), "no_such_scene"}}) {
+                        Case{"--headless --scene no_such_scene " + saveDir(), "no_such_scene"},
+                        Case{"--headless --frame-time nan", "--frame-time: expected seconds above 0"},
+                        Case{"--headless --frame-time inf", "--frame-time: expected seconds above 0"},
+                        Case{"--headless --frames 99999999999999999999", "--frames: expected a whole number from 1"},
+                        Case{"--headless --frames 0", "--frames: expected a whole number from 1"},
+                        Case{"--headless --seed -1", "--seed: expected a whole number from 0"},
+                        Case{"--headless --seed 99999999999999999999999", "--seed: expected a whole number from 0"},
+                        Case{"--headless --dump-frames 1,-3", "--dump-frames: expected a whole number from 0"},
+                        Case{"--headless --save-dir ''", "--save-dir: expected a folder, got an empty text"},
+                        Case{"--log-level loud", "--log-level"},
+                        Case{"-q -v", "excludes"}}) {
     Result r = run(c.arguments);
     EXPECT_EQ(r.exitCode, 2) << c.arguments;
     EXPECT_NE(r.output.find(c.expected), std::string::npos) << c.arguments << "\n" << r.output;
   }
+}
+
+TEST_F(CommandLineTest, VersionNamesTheGameAndItsVersion) {
+  Result r = run("--version");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.output, "slingshot " SLINGSHOT_VERSION "\n");
+}
+
+TEST_F(CommandLineTest, QuietHidesTheInfoLinesOfARun) {
+  Result normal = run("--headless --scene sandbox --frames 90 " + saveDir());
+  Result quiet = run("-q --headless --scene sandbox --frames 90 " + saveDir());
+  EXPECT_EQ(quiet.exitCode, 0);
+  EXPECT_NE(normal.output.find("spawned"), std::string::npos) << normal.output;
+  EXPECT_EQ(quiet.output, "");
 }
 
 TEST_F(CommandLineTest, SameInputsGiveAByteIdenticalDump) {
