@@ -62,8 +62,10 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& options) {
       ->check(kNotEmpty);
   app.add_option("--content", options.contentDir, "Read scenes and assets from this content folder")
       ->check(CLI::ExistingDirectory);
-  app.add_option("--seed", options.seed, "Seed of the random numbers (the same seed gives the same run)")
-      ->check(wholeNumber<std::uint64_t>(0, UINT64_MAX));
+  auto* seed = app.add_option("--seed", options.seed,
+                              "Seed of the random numbers (the same seed gives the same run; default: the input "
+                              "script's seed, else 1)")
+                   ->check(wholeNumber<std::uint64_t>(0, UINT64_MAX));
   auto* frameTime = app.add_option("--frame-time", options.frameTime, "Headless: seconds per frame (default 1/60)")
                         ->check(kFrameTime);
   app.add_option("--width", options.width, "Window or screenshot width in pixels")->check(CLI::Range(64, 8192));
@@ -94,6 +96,7 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& options) {
   if (quiet) logLevel = "error";
   if (verbose) logLevel = "debug";
   options.logLevel = *Log::levelNamed(logLevel);
+  options.seedGiven = seed->count() > 0;
   return std::nullopt;
 }
 

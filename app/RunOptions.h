@@ -25,6 +25,7 @@ struct RunOptions {
   std::string saveDir;
   std::string contentDir;
   std::uint64_t seed = 1;
+  bool seedGiven = false;  ///< --seed was on the command line (else an input script's seed holds)
   float frameTime = 1.0f / 60.0f;
   bool frameTimeGiven = false;
   int width = 1280;

@@ -4,6 +4,7 @@
 
 #include "app/RunOptions.h"
 #include "app/Runs.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/scene/SceneError.h"
 #include "engine/setup/GameEngine.h"
 
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
     setup.contentDir = sg::contentDirectory(options);
     setup.saveDir = options.saveDir;
     setup.seed = options.seed;
+    // A recorded script replays as recorded: with the seed it was made with, unless told otherwise.
+    if (!options.seedGiven && !options.inputScript.empty())
+      setup.seed = sg::ScriptedInput::fromFile(options.inputScript)->seed().value_or(options.seed);
     setup.soundDevice = !options.headless;
     setup.report = [](const std::string& message) { std::cerr << "slingshot: " << message << "\n"; };
     auto engine = sg::makeGameEngine(setup);

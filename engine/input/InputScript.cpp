@@ -52,13 +52,19 @@ class ScriptReader {
 
   InputScript script(const Json& root) const {
     expectObject(root, "");
-    onlyMembers(root, "", {"frameTime", "events"});
+    onlyMembers(root, "", {"frameTime", "events", "seed", "solver"});
     InputScript script;
     if (root.contains("frameTime")) {
       float seconds = number(root["frameTime"], "/frameTime", "a frame time in seconds above 0");
       if (seconds <= 0) fail("/frameTime", "expected a frame time in seconds above 0");
       script.frameTime = seconds;
     }
+    if (root.contains("seed")) {
+      const Json& seed = root["seed"];
+      if (!seed.is_number_unsigned()) fail("/seed", "expected a seed (a whole number from 0)");
+      script.seed = seed.get<std::uint64_t>();
+    }
+    if (root.contains("solver") && !root["solver"].is_object()) fail("/solver", "expected an object");
     const Json& events = member(root, "", "events", "a list of events");
     if (!events.is_array()) fail("/events", "expected a list of events");
     for (std::size_t i = 0; i < events.size(); ++i) script.events.push_back(event(events[i], "/events/" + std::to_string(i)));

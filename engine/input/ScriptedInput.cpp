@@ -1,8 +1,10 @@
 #include "engine/input/ScriptedInput.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/ObjectPath.h"
@@ -22,7 +24,19 @@ std::unique_ptr<ScriptedInput> ScriptedInput::fromJson(std::string_view text, co
   return std::unique_ptr<ScriptedInput>(new ScriptedInput(InputScript::parse(text, nameForErrors)));
 }
 
+void ScriptedInput::append(const InputScript& more) {
+  for (const ScriptEvent& event : more.events) {
+    if (event.frame < nextFrame_)
+      throw std::logic_error(event.place + ": frame " + std::to_string(event.frame) + " has already been played");
+    script_.events.push_back(event);
+  }
+  // Events still to come keep frame order; within a frame, those appended come last.
+  std::stable_sort(script_.events.begin() + static_cast<long>(next_), script_.events.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+}
+
 bool ScriptedInput::poll(long frame, InputState& state) {
+  nextFrame_ = frame + 1;
   touches_.beginFrame();
   for (; next_ < script_.events.size() && script_.events[next_].frame <= frame; ++next_) apply(script_.events[next_], state);
   touches_.publish(state);

@@ -4,6 +4,7 @@
 // (standing still in frames the script does not mention), as they would on a device.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -26,6 +27,13 @@ class ScriptedInput : public InputBackend {
 
   /// The script's frame time in seconds, when it gives one.
   std::optional<float> frameTime() const { return script_.frameTime; }
+  /// The seed the script was recorded with, when it gives one.
+  std::optional<std::uint64_t> seed() const { return script_.seed; }
+
+  /// Adds the events of `more` while the script plays (a tool that decides its input as it watches
+  /// the game). Their frames must not be earlier than the frame polled next; throws
+  /// std::logic_error otherwise. Plays exactly as the whole script read at once would.
+  void append(const InputScript& more);
 
   /// Applies the events of `frame` (and any earlier ones not yet applied); always true.
   bool poll(long frame, InputState& state) override;
@@ -41,6 +49,7 @@ class ScriptedInput : public InputBackend {
 
   InputScript script_;
   std::size_t next_ = 0;  // the first event not yet applied
+  long nextFrame_ = 0;    // the frame polled next
   TouchTracker touches_;
 };
 

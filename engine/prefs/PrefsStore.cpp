@@ -88,6 +88,10 @@ std::unique_ptr<PrefsStore> PrefsStore::open(const std::filesystem::path& direct
     return openFile(file, report);
 }
 
+std::unique_ptr<PrefsStore> PrefsStore::inMemory(const Report& report) {
+    return openFile(":memory:", report);
+}
+
 std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& file, const Report& report) {
     try {
         return std::unique_ptr<PrefsStore>(new PrefsStore(file, report));

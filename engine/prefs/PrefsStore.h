@@ -31,6 +31,10 @@ public:
     /// directory cannot be created or written.
     static std::unique_ptr<PrefsStore> open(const std::filesystem::path& directory, const Report& report);
 
+    /// A record that starts empty and lives only in memory (an in-memory SQLite database): tools
+    /// that play many runs, and processes forked from one, use it so that no run writes a file.
+    static std::unique_ptr<PrefsStore> inMemory(const Report& report);
+
     /// True once `key` has been written, in this run or an earlier one. No disk access.
     bool hasKey(std::string_view key) const;
 

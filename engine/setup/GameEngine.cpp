@@ -28,8 +28,12 @@ std::unique_ptr<Engine> makeGameEngine(const GameEngineOptions& options) {
   engine->setPhysics(std::make_unique<PhysicsWorld>());
   engine->setAudio(AudioSystem::create(options.soundDevice, options.contentDir));
   auto report = options.report ? options.report : [](const std::string&) {};
-  auto saveDir = options.saveDir.empty() ? PrefsStore::defaultDirectory() : options.saveDir;
-  engine->setPrefs(PrefsStore::open(saveDir, report));
+  if (options.recordInMemory) {
+    engine->setPrefs(PrefsStore::inMemory(report));
+  } else {
+    auto saveDir = options.saveDir.empty() ? PrefsStore::defaultDirectory() : options.saveDir;
+    engine->setPrefs(PrefsStore::open(saveDir, report));
+  }
   return engine;
 }
 

@@ -17,6 +17,7 @@ namespace sg {
 struct GameEngineOptions {
   std::filesystem::path contentDir = SLINGSHOT_CONTENT_DIR;
   std::filesystem::path saveDir;  ///< empty: the user's data directory
+  bool recordInMemory = false;    ///< true: a record of its own that no file holds (tools; saveDir unused)
   std::uint64_t seed = 1;
   bool soundDevice = false;  ///< false: silent mixing that still follows clip lengths
   std::function<void(const std::string&)> report;  ///< messages for the player (a record moved aside)

@@ -33,10 +33,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"{}", "input.json: /events: missing; expected a list of events"},
         BadScript{R"({"events": {}})", "input.json: /events: expected a list of events"},
         BadScript{R"({"events": [], "speed": 2})",
-                  R"(input.json: /speed: unexpected member; expected one of "frameTime","events")"},
+                  R"(input.json: /speed: unexpected member; expected one of "frameTime","events","seed","solver")"},
         BadScript{R"({"events": [], "a/b~": 2})", "input.json: /a~1b~0: unexpected member"},
         BadScript{R"({"frameTime": 0, "events": []})", "input.json: /frameTime: expected a frame time in seconds above 0"},
         BadScript{R"({"frameTime": "fast", "events": []})", "input.json: /frameTime: expected a frame time in seconds above 0"},
+        BadScript{R"({"seed": -3, "events": []})", "input.json: /seed: expected a seed (a whole number from 0)"},
+        BadScript{R"({"seed": 1.5, "events": []})", "input.json: /seed: expected a seed (a whole number from 0)"},
+        BadScript{R"({"solver": 3, "events": []})", "input.json: /solver: expected an object"},
         BadScript{R"({"events": [3]})", "input.json: /events/0: expected an object"},
         BadScript{R"({"events": [{"frame": 1}]})", "input.json: /events/0/type: missing; expected an event type"},
         BadScript{R"({"events": [{"frame": 1, "type": "tap"}]})",
@@ -85,9 +88,13 @@ TEST(ScriptFileTest, UnreadableFileNamesIt) {
       std::runtime_error);
 }
 
-TEST(ScriptFileTest, FrameTimeIsOptional) {
-  EXPECT_EQ(ScriptedInput::fromJson(R"({"frameTime": 0.02, "events": []})", "a.json")->frameTime(), 0.02f);
-  EXPECT_FALSE(ScriptedInput::fromJson(R"({"events": []})", "b.json")->frameTime());
+TEST(ScriptFileTest, FrameTimeAndSeedAreOptional) {
+  auto recorded = ScriptedInput::fromJson(R"({"frameTime": 0.02, "seed": 9, "solver": {"stars": 3}, "events": []})", "a.json");
+  EXPECT_EQ(recorded->frameTime(), 0.02f);
+  EXPECT_EQ(recorded->seed(), 9u);
+  auto bare = ScriptedInput::fromJson(R"({"events": []})", "b.json");
+  EXPECT_FALSE(bare->frameTime());
+  EXPECT_FALSE(bare->seed());
 }
 
 }  // namespace

@@ -76,6 +76,19 @@ TEST_F(ScriptedInputTest, PointerIsHeldFromDownToUp) {
   EXPECT_FALSE(Input::getMouseButton(1));
 }
 
+TEST_F(ScriptedInputTest, EventsAppendedWhileItPlaysActAsIfReadAtOnce) {
+  auto input = ScriptedInput::fromJson(R"({"events": [{"frame": 1, "type": "down", "screen": [10, 20]}]})", "input.json");
+  ScriptedInput* script = input.get();
+  engine.setInput(std::move(input));
+  EXPECT_EQ(pointerFrames(2), (std::vector<PointerFrame>{{false, false, false, {0, 0}}, {true, true, false, {10, 20}}}));
+  script->append(InputScript::parse(R"({"events": [{"frame": 4, "type": "up", "screen": [50, 60]},
+                                                    {"frame": 2, "type": "move", "screen": [30, 40]}]})", "more.json"));
+  EXPECT_EQ(pointerFrames(3), (std::vector<PointerFrame>{{false, true, false, {30, 40}}, {false, true, false, {30, 40}},
+                                                         {false, false, true, {50, 60}}}));
+  EXPECT_THROW(script->append(InputScript::parse(R"({"events": [{"frame": 4, "type": "down", "screen": [1, 1]}]})", "late.json")),
+               std::logic_error);
+}
+
 TEST_F(ScriptedInputTest, WheelAndKeysLastOneFrame) {
   play(R"({"events": [
     {"frame": 1, "type": "wheel", "amount": 1.5},

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 
 namespace sg::testing {
@@ -62,6 +63,18 @@ TEST_F(PrefsStoreTest, FlushedValuesSurviveCloseAndReopen) {
         EXPECT_EQ(reopened->read(key), value) << key;
     }
     EXPECT_THAT(reports, ::testing::IsEmpty());
+}
+
+TEST_F(PrefsStoreTest, InMemoryRecordKeepsItsValuesToItselfAndFlushesWithoutAFile) {
+    auto first = PrefsStore::inMemory([this](const std::string& line) { reports.push_back(line); });
+    auto second = PrefsStore::inMemory([this](const std::string& line) { reports.push_back(line); });
+    first->write("Level3Star", 3);
+    first->flush();
+    EXPECT_FALSE(first->hasUnsavedChanges());
+    EXPECT_EQ(first->read("Level3Star"), 3);
+    EXPECT_FALSE(second->hasKey("Level3Star")) << "every in-memory record starts empty";
+    EXPECT_THAT(reports, ::testing::IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(file()));
 }
 
 TEST_F(PrefsStoreTest, WriteReachesTheFileOnlyOnFlush) {
