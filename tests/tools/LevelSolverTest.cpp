@@ -77,7 +77,8 @@ TEST_F(LevelSolverTest, ALevelOutOfReachIsNotSolvedAndSaysHowCloseItCame) {
   std::filesystem::path scene = content / "scenes" / "1.json";
   nlohmann::json level = nlohmann::json::parse(readFile(scene));
   for (auto& object : level["objects"])
-    if (object.value("name", "").rfind("redBird", 0) != 0) object["position"][0] = object["position"][0].get<float>() + 40;
+    if (object.contains("position") && object.value("name", "").rfind("redBird", 0) != 0)
+      object["position"][0] = object["position"][0].get<float>() + 40;
   std::ofstream(scene) << level.dump();
 
   LevelReport report = solve(1, dir / "a");
