@@ -1,7 +1,5 @@
 #include "engine/services/ShareDesktopSheet.h"
 
-#include <SDL2/SDL.h>
-
 #include "game/platform/drawing.h"
 #include "game/platform/log.h"
 
@@ -22,13 +20,7 @@ Ref<GameObject> uiChild(const Ref<GameObject>& parent, const char* name, Vec2 si
 }
 }  // namespace
 
-DesktopSharing DesktopSharing::sdl() {
-  auto error = [](int status) { return status == 0 ? std::nullopt : std::optional<std::string>(SDL_GetError()); };
-  return {[error](const std::string& text) { return error(SDL_SetClipboardText(text.c_str())); },
-          [error](const std::string& link) { return error(SDL_OpenURL(link.c_str())); }};
-}
-
-ShareDesktopSheet::ShareDesktopSheet(DesktopSharing desktop) : desktop_(std::move(desktop)) {}
+ShareDesktopSheet::ShareDesktopSheet(ShareDesktopServices desktop) : desktop_(std::move(desktop)) {}
 
 void ShareDesktopSheet::share(const Share::Request& request) {
   std::string message = request.attachmentPath.empty() ? request.text : request.text + " " + request.attachmentPath;

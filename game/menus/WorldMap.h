@@ -5,25 +5,13 @@
 // they write to the debug log, which each map hands in as a WorldMapLog.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "game/menus/WorldMapLog.h"
 #include "game/platform/scene.h"
 
 namespace sg {
-
-/// The debug lines of one map, by the moment they are written; an empty one writes nothing.
-/// `level` is the level number, `position` its 0-based place on the map.
-struct WorldMapLog {
-  std::function<void()> beforeFirstLevel;
-  std::function<void()> firstLevelOpen;
-  std::function<void(int level, int position)> levelOpen;
-  std::function<void(int level, int position)> levelClosed;
-  std::function<void(int level)> beforeStars;
-  std::function<void(int position, int stars)> starsFound;
-  std::function<void()> someStarsMarked;  ///< after the first of one or two stars is marked
-};
 
 namespace WorldMap {
 
