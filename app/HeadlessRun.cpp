@@ -49,8 +49,7 @@ int runHeadless(Engine& engine, const RunOptions& options) {
     picture->savePng(options.screenshotFile);
     engine.setRender(nullptr);  // it draws on the picture: it goes first
   }
-  engine.flushPrefs();
-  return 0;
+  return engine.savePrefsBeforeExit() ? 0 : kProgressNotSaved;
 }
 
 }  // namespace sg

@@ -41,8 +41,7 @@ int runWindow(Engine& engine, const RunOptions& options) {
   engine.setRender(nullptr);  // the renderer draws on the window: it goes first
   engine.setInput(nullptr);
   ShareSheets::install(nullptr);
-  engine.flushPrefs();
-  return 0;
+  return engine.savePrefsBeforeExit() ? 0 : kProgressNotSaved;
 }
 
 }  // namespace sg

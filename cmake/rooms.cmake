@@ -65,7 +65,7 @@ endforeach()
 target_link_libraries(level_solver PRIVATE slingshot_level_solver)
 
 # The executable's own behaviour: flags, exit codes, reproducible headless runs.
-slingshot_tests(test_app tests/app)
+slingshot_tests(test_app tests/app SQLite::SQLite3)
 if(TARGET test_app AND TARGET slingshot)
   target_compile_definitions(test_app PRIVATE SLINGSHOT_BINARY="$<TARGET_FILE:slingshot>"
                                               SLINGSHOT_VERSION="${PROJECT_VERSION}")

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
@@ -43,6 +44,13 @@ PrefsStore& Engine::prefs() {
 
 void Engine::flushPrefs() {
   if (prefs_ && prefs_->hasUnsavedChanges()) prefs_->flush();
+}
+
+bool Engine::savePrefsBeforeExit() {
+  // Long enough for another copy of the game or a backup tool to finish a write, short enough that
+  // closing the window still feels immediate.
+  constexpr std::chrono::milliseconds kExitPatience{2000};
+  return !prefs_ || prefs_->saveBeforeExit(kExitPatience);
 }
 
 void Engine::loadSceneNow(const std::string& name) {

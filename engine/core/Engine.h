@@ -96,6 +96,9 @@ class Engine {
   bool runFrame(float realSeconds);
   /// Flushes the saved record now (exit, and the end of a frame that changed it).
   void flushPrefs();
+  /// Called by the app once at exit: saves the record, waiting a bounded time for a lock another
+  /// process holds; false when values had to be kept in the recovery file instead (reported).
+  bool savePrefsBeforeExit();
 
  private:
   void runPhysics();

@@ -4,6 +4,13 @@
 // disk error, the file locked by another running copy) says nothing about the file's contents, so
 // open throws rather than set aside a record that may be fine.
 //
+// Locks: another process (a second copy of the game, a backup tool) may hold the record locked for
+// a while. Opening waits a little for it; a flush inside a frame never waits, so the game keeps its
+// frame rate and retries on the next frame that ends with unsaved values. At exit the app gives it a
+// bounded wait, and values that still cannot be saved are kept in a recovery file beside the record
+// (RecoveryFile) rather than dropped; the next open merges them into the record and deletes the file
+// once they are saved.
+//
 // Memory: values live in an unordered_map with a transparent hash, so read() finds a
 // std::string_view without building a std::string. Changed entries are listed by address (node
 // addresses survive rehashing, and keys are never erased), so flush visits only those.
@@ -31,9 +38,10 @@ namespace {
 
 constexpr const char* kFileName = "progress.sqlite3";
 
-// How long a save or the opening waits for another process that holds the file locked. Short,
-// because flush runs inside a frame; a save that times out stays unsaved for the next flush.
-constexpr std::chrono::milliseconds kBusyTimeout{250};
+// How long opening the record waits for another process that holds it locked; flushes in a frame
+// wait not at all.
+constexpr std::chrono::milliseconds kOpenTimeout{2000};
+constexpr std::chrono::milliseconds kNoWait{0};
 
 std::optional<std::filesystem::path> environmentPath(const char* name) {
     const char* value = std::getenv(name);
@@ -78,14 +86,40 @@ std::filesystem::path PrefsStore::defaultDirectory() {
 std::unique_ptr<PrefsStore> PrefsStore::open(const std::filesystem::path& directory, const Report& report) {
     prepareDirectory(directory);
     const std::filesystem::path file = directory / kFileName;
+    std::unique_ptr<PrefsStore> store;
     try {
-        return openFile(file, report);
+        store = openFile(file, report);
     } catch (const UnreadableRecord& unreadable) {
         const auto aside = moveAside(file, std::chrono::system_clock::now());
         report("saved progress " + file.string() + " could not be read (" + unreadable.what() + "); moved it to " +
                aside.string() + " and started a fresh record");
+        store = openFile(file, report);
     }
-    return openFile(file, report);
+    store->mergeRecoveryFile();
+    return store;
+}
+
+void PrefsStore::mergeRecoveryFile() {
+    const RecoveryFile recovery(file_);
+    if (!recovery.exists()) {
+        return;
+    }
+    RecoveryFile::Entries entries;
+    try {
+        entries = recovery.read();
+    } catch (const UnreadableRecord& unreadable) {
+        const auto aside = moveAside(recovery.path(), std::chrono::system_clock::now());
+        report_("unsaved progress " + recovery.path().string() + " could not be read (" + unreadable.what() +
+                "); moved it to " + aside.string());
+        return;
+    }
+    for (const auto& [key, value] : entries) {
+        write(key, value);
+    }
+    recoveryFileMerged_ = true;
+    report_("took " + std::to_string(entries.size()) + " values that an earlier run could not save from " +
+            recovery.path().string());
+    flush();
 }
 
 std::unique_ptr<PrefsStore> PrefsStore::inMemory(const Report& report) {
@@ -106,9 +140,11 @@ std::unique_ptr<PrefsStore> PrefsStore::openFile(const std::filesystem::path& fi
 PrefsStore::PrefsStore(std::filesystem::path file, const Report& report)
     : file_(std::move(file)),
       report_(report),
-      db_(file_, kBusyTimeout),
+      db_(file_, kOpenTimeout),
       values_(loadProgressTable(db_)),
-      upsert_(openProgressTableForWriting(db_)) {}
+      upsert_(openProgressTableForWriting(db_)) {
+    db_.setBusyTimeout(kNoWait);
+}
 
 bool PrefsStore::hasKey(std::string_view key) const {
     return values_.contains(key);
@@ -155,6 +191,30 @@ void PrefsStore::flush() {
     markSaved();
 }
 
+bool PrefsStore::saveBeforeExit(std::chrono::milliseconds patience) {
+    db_.setBusyTimeout(patience);
+    flush();
+    db_.setBusyTimeout(kNoWait);
+    if (unsaved_.empty()) {
+        return true;
+    }
+    RecoveryFile::Entries entries;
+    for (const auto* entry : unsaved_) {
+        entries.emplace_back(entry->first, entry->second.value);
+    }
+    const RecoveryFile recovery(file_);
+    try {
+        recovery.write(entries);
+    } catch (const std::runtime_error& error) {
+        report_(std::to_string(entries.size()) + " changed values are lost: they could not be saved to " +
+                file_.string() + ", nor kept: " + error.what());
+        return false;
+    }
+    report_(std::to_string(entries.size()) + " changed values could not be saved to " + file_.string() +
+            "; they are kept in " + recovery.path().string() + " and the next start takes them");
+    return false;
+}
+
 void PrefsStore::saveUnsaved() {
     db_.execute("BEGIN IMMEDIATE");
     for (const auto* entry : unsaved_) {
@@ -172,6 +232,10 @@ void PrefsStore::markSaved() {
     }
     unsaved_.clear();
     lastFlushFailed_ = false;
+    if (recoveryFileMerged_) {
+        RecoveryFile(file_).remove();
+        recoveryFileMerged_ = false;
+    }
 }
 
 } // namespace sg

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/prefs/PrefsValues.h"
+#include "engine/prefs/RecoveryFile.h"
 #include "engine/prefs/SqliteConnection.h"
 #include "engine/prefs/SqliteStatement.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -48,15 +50,21 @@ public:
     /// True while some write has not been saved by a successful flush.
     bool hasUnsavedChanges() const;
 
-    /// Called by the engine at the end of a frame that wrote, and at exit: saves every changed key in
-    /// one transaction. Once it returns without a report the values survive a killed process. On
-    /// failure nothing is saved, the values stay unsaved for the next flush, and the error is reported
-    /// (once per run of failures). Writes still unsaved when the store is destroyed are lost.
+    /// Called by the engine at the end of a frame that wrote: saves every changed key in one
+    /// transaction. Once it returns without a report the values survive a killed process. Never waits
+    /// for a lock another process holds: on failure nothing is saved, the values stay unsaved for the
+    /// next flush, and the error is reported (once per run of failures).
     void flush();
+
+    /// Called by the app once at exit: flushes, waiting up to `patience` for a lock another process
+    /// holds. Values that still cannot be saved go to the recovery file beside the record (merged by
+    /// the next open) and are reported; then it returns false. True when everything is saved.
+    bool saveBeforeExit(std::chrono::milliseconds patience);
 
 private:
     static std::unique_ptr<PrefsStore> openFile(const std::filesystem::path& file, const Report& report);
     PrefsStore(std::filesystem::path file, const Report& report);
+    void mergeRecoveryFile();
     void saveUnsaved();
     void markSaved();
 
@@ -67,6 +75,7 @@ private:
     SqliteStatement upsert_;
     std::vector<PrefsValues::value_type*> unsaved_;
     bool lastFlushFailed_ = false;
+    bool recoveryFileMerged_ = false;  // the recovery file goes once its values are saved
 };
 
 } // namespace sg

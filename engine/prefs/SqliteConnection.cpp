@@ -14,6 +14,10 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& path, std::chron
         sqlite3_close(db_);
         throw SqliteError(result & 0xff, message);
     }
+    setBusyTimeout(busyTimeout);
+}
+
+void SqliteConnection::setBusyTimeout(std::chrono::milliseconds busyTimeout) {
     sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout.count()));
 }
 

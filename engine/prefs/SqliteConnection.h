@@ -26,6 +26,9 @@ public:
     /// Compiles one statement for repeated runs; the statement must be destroyed before this connection.
     SqliteStatement prepare(const char* sql);
 
+    /// From now on a call that finds the file locked waits up to `busyTimeout` (0: fails at once).
+    void setBusyTimeout(std::chrono::milliseconds busyTimeout);
+
     /// Rolls back the open transaction, if any; never throws (called while handling another failure).
     void rollBackIfOpen() noexcept;
 
