@@ -2,7 +2,9 @@
 
 #include "game/camera/PanZoom.h"
 #include "game/camera/ParallaxScrolling.h"
+#include "game/camera/ShotCamera.h"
 #include "game/camera/ZoomInZoomOut.h"
+#include "game/slingshot/SlingShot.h"
 
 namespace sg {
 
@@ -37,10 +39,28 @@ void CameraComponents::parallaxScrolling(ComponentRegistry& registry) {
       .runtime("previousCameraTransform", &ParallaxScrolling::previousCameraTransform);
 }
 
+void CameraComponents::shotCamera(ComponentRegistry& registry) {
+  registry.add<ShotCamera>("ShotCamera")
+      .field("slingshot", &ShotCamera::slingshot)
+      .field("preferredSize", &ShotCamera::preferredSize)
+      .field("wholeLevelSize", &ShotCamera::wholeLevelSize)
+      .field("margin", &ShotCamera::margin)
+      .field("overviewSeconds", &ShotCamera::overviewSeconds)
+      .field("followSmoothing", &ShotCamera::followSmoothing)
+      .field("glideSmoothing", &ShotCamera::glideSmoothing)
+      .enumeration("mode", &ShotCamera::mode, shotCameraModeNames(), FieldUse::RuntimeOnly)
+      .runtime("overviewLeft", &ShotCamera::overviewLeft)
+      .runtime("intro", &ShotCamera::intro)
+      .runtime("followed", &ShotCamera::followed)
+      .runtime("pressStart", &ShotCamera::pressStart)
+      .runtime("pressIsFree", &ShotCamera::pressIsFree);
+}
+
 void registerCameraComponents(ComponentRegistry& registry) {
   CameraComponents::panZoom(registry);
   CameraComponents::zoomInZoomOut(registry);
   CameraComponents::parallaxScrolling(registry);
+  CameraComponents::shotCamera(registry);
 }
 
 }  // namespace sg

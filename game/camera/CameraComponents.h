@@ -9,9 +9,10 @@ struct CameraComponents {
   static void panZoom(ComponentRegistry& registry);
   static void zoomInZoomOut(ComponentRegistry& registry);
   static void parallaxScrolling(ComponentRegistry& registry);
+  static void shotCamera(ComponentRegistry& registry);
 };
 
-/// Registers the camera and backdrop components (pan and zoom, pinch zoom, parallax) with their
+/// Registers the camera and backdrop components (pan and zoom, pinch zoom, parallax, the shot camera) with their
 /// scene-file fields; called from registerGameComponents.
 void registerCameraComponents(ComponentRegistry& registry);
 

@@ -2,6 +2,7 @@
 // leaves alone (the slingshot's pull, the interface's buttons).
 
 #include "game/camera/PanZoom.h"
+#include "game/camera/ShotCamera.h"
 #include "tests/game/camera/CameraFixture.h"
 
 namespace sg {
@@ -109,11 +110,16 @@ TEST_F(PanZoomTest, TheWheelZoomsInOnAPositiveAmountWithinTheBounds) {
 
 class PanZoomOnALevelTest : public GameFixture {
  protected:
+  /// Level `name` with the camera's own framing switched off, so that only PanZoom moves it.
+  void loadLevel(const std::string& name) {
+    load(name);
+    object("Main Camera")->getComponent<ShotCamera>()->setEnabled(false);
+  }
   Vec3 cameraPosition() const { return Camera::main()->gameObject().position(); }
 };
 
 TEST_F(PanZoomOnALevelTest, APullMovesTheBirdAndLeavesTheCameraWhereItWas) {
-  load("1");
+  loadLevel("1");
   frames(1);
   bringFirstBird();
   frames(1);
@@ -128,7 +134,7 @@ TEST_F(PanZoomOnALevelTest, APullMovesTheBirdAndLeavesTheCameraWhereItWas) {
 }
 
 TEST_F(PanZoomOnALevelTest, APressOnAButtonDoesNotPan) {
-  load("1");
+  loadLevel("1");
   frames(1);
   Vec3 before = cameraPosition();
   GameObject& pause = *object("Canvas/PauseButton");
@@ -140,7 +146,7 @@ TEST_F(PanZoomOnALevelTest, APressOnAButtonDoesNotPan) {
 }
 
 TEST_F(PanZoomOnALevelTest, ADragWhileTheBirdFliesPansTheCamera) {
-  load("1");
+  loadLevel("1");
   frames(1);
   bringFirstBird();
   frames(1);

@@ -1,0 +1,175 @@
+#include "game/camera/ShotCamera.h"
+
+#include <cmath>
+#include <limits>
+
+#include "game/camera/PanZoom.h"
+#include "game/camera/PressOwner.h"
+#include "game/platform/input.h"
+#include "game/platform/physics.h"
+#include "game/platform/time.h"
+#include "game/slingshot/Bird.h"
+#include "game/slingshot/SlingShot.h"
+
+namespace sg {
+
+namespace {
+
+constexpr int PrimaryButton = 0;
+
+bool isTrigger(const GameObject& object) {
+  Ref<Collider2D> collider = object.getComponent<Collider2D>();
+  return collider && collider->isTrigger;
+}
+
+bool isWaiting(const GameObject& ball) {
+  Ref<Bird> bird = ball.getComponent<Bird>();
+  return bird && bird->State() == BirdState::BeforeThrown;
+}
+
+/// Every solid object with one of the tags, each as a square of half-side `margin`.
+std::optional<WorldRect> rectOfTagged(std::initializer_list<const char*> tags, float margin) {
+  std::optional<WorldRect> rect;
+  for (const char* tag : tags)
+    for (const Ref<GameObject>& found : Scene::findWithTag(tag))
+      if (!isTrigger(*found)) include(rect, WorldRect::around(found->position().xy(), margin));
+  return rect;
+}
+
+/// The fraction of the way a smoothed value closes in `seconds` of game time.
+float closing(float seconds, float smoothing) {
+  return smoothing <= 0 ? 1 : 1 - std::exp(-seconds / smoothing);
+}
+
+}  // namespace
+
+const std::vector<std::string>& shotCameraModeNames() {
+  static const std::vector<std::string> names{"Overview", "ToSlingshot", "Following", "Player"};
+  return names;
+}
+
+void ShotCamera::start() {
+  overviewLeft = overviewSeconds;
+  show(framing().whole(), 0);
+}
+
+void ShotCamera::update() {
+  watchThePointer();
+  followTheTurn();
+  if (slingshot && slingshot->slingshotState == SlingshotState::UserPulling) return;
+  if (mode == ShotCameraMode::Overview) {
+    overviewLeft -= Time::deltaTime();
+    if (overviewLeft <= 0) mode = ShotCameraMode::ToSlingshot;
+  }
+  std::optional<CameraView> view = wantedView();
+  if (view) show(*view, mode == ShotCameraMode::Following ? followSmoothing : glideSmoothing);
+}
+
+void ShotCamera::watchThePointer() {
+  Vec2 pointer = Input::mousePosition().xy();
+  if (Input::getMouseButtonDown(PrimaryButton)) {
+    pressStart = pointer;
+    pressIsFree = !PressOwner::takenElsewhere();
+  }
+  bool dragged = Input::getMouseButton(PrimaryButton) && pressIsFree && (pointer - pressStart).magnitude() > DragPixels;
+  if (dragged || Input::touchCount() == 2 || Input::mouseScrollDelta().y != 0) {
+    mode = ShotCameraMode::Player;
+    intro = false;
+  }
+  bool tapped = Input::getMouseButtonUp(PrimaryButton) && !EventSystem::isPressOnButton();
+  if (intro && tapped && mode != ShotCameraMode::Player) {
+    mode = ShotCameraMode::ToSlingshot;
+    intro = false;
+    show(framing().atSlingshot(), 0);
+  }
+}
+
+void ShotCamera::followTheTurn() {
+  if (!slingshot) return;
+  bool flying = slingshot->slingshotState == SlingshotState::BirdFlying;
+  if (flying && slingshot->BirdToThrow && followed != slingshot->BirdToThrow) {
+    followed = slingshot->BirdToThrow;
+    mode = ShotCameraMode::Following;
+    intro = false;
+  } else if (!flying && mode == ShotCameraMode::Following) {
+    mode = ShotCameraMode::ToSlingshot;
+  }
+}
+
+std::optional<CameraView> ShotCamera::wantedView() const {
+  ShotFraming now = framing();
+  switch (mode) {
+    case ShotCameraMode::Overview:
+      return now.whole();
+    case ShotCameraMode::ToSlingshot:
+      return ballsAreLeft() ? now.atSlingshot() : now.whole();
+    case ShotCameraMode::Following:
+      return followView(now);
+    case ShotCameraMode::Player:
+      break;
+  }
+  return std::nullopt;
+}
+
+CameraView ShotCamera::followView(const ShotFraming& now) const {
+  std::optional<WorldRect> targets = rectOfTagged({"Pig", "Brick"}, margin);
+  if (!followed) return targets ? now.following(*targets, std::nullopt, largestSize()) : now.whole();
+  Vec2 at = followed->position().xy();
+  // Where the ball will be once the smoothing has caught up, so that the view does not trail it.
+  Ref<Rigidbody2D> body = followed->getComponent<Rigidbody2D>();
+  Vec2 ahead = body ? at + body->velocity() * followSmoothing : at;
+  WorldRect ball = WorldRect::around(at, margin).united(WorldRect::around(ahead, margin));
+  return now.following(ball, targets, largestSize());
+}
+
+bool ShotCamera::ballsAreLeft() const {
+  for (const Ref<GameObject>& ball : Scene::findWithTag("Bird"))
+    if (isWaiting(*ball)) return true;
+  return false;
+}
+
+ShotFraming ShotCamera::framing() const {
+  ShotFraming f;
+  f.aspect = static_cast<float>(Screen::width()) / static_cast<float>(std::max(1, Screen::height()));
+  f.preferredSize = preferredSize;
+  f.wholeLevelSize = wholeLevelSize;
+  std::optional<WorldRect> atSlingshot;
+  if (slingshot) {
+    GameObject& frame = slingshot->gameObject();
+    include(atSlingshot, WorldRect::around(frame.position().xy(), margin));
+    for (int i = 0; i < frame.childCount(); ++i) include(atSlingshot, WorldRect::around(frame.child(i)->position().xy(), margin));
+  }
+  for (const Ref<GameObject>& ball : Scene::findWithTag("Bird"))
+    if (isWaiting(*ball)) include(atSlingshot, WorldRect::around(ball->position().xy(), margin));
+  std::optional<WorldRect> level = atSlingshot;
+  if (std::optional<WorldRect> targets = rectOfTagged({"Pig", "Brick"}, margin)) include(level, *targets);
+  Vec2 here = gameObject().position().xy();
+  f.level = level.value_or(WorldRect::around(here, 0));
+  f.slingshot = atSlingshot.value_or(f.level);
+  return f;
+}
+
+float ShotCamera::largestSize() const {
+  Ref<PanZoom> bounds = getComponent<PanZoom>();
+  return bounds ? bounds->zoomOutMax : std::numeric_limits<float>::max();
+}
+
+CameraView ShotCamera::clampedToLimits(CameraView view) const {
+  Ref<PanZoom> bounds = getComponent<PanZoom>();
+  if (!bounds) return view;
+  Vec3 centre = bounds->clampToLimits(Vec3(view.centre));
+  return {centre.xy(), bounds->clampSize(view.size)};
+}
+
+void ShotCamera::show(CameraView view, float smoothing) {
+  Ref<Camera> camera = getComponent<Camera>();
+  if (!camera) return;
+  view = clampedToLimits(view);
+  float step = closing(Time::deltaTime(), smoothing);
+  Vec3 position = gameObject().position();
+  Vec2 centre = position.xy() + (view.centre - position.xy()) * step;
+  gameObject().setPosition({centre.x, centre.y, position.z});
+  camera->orthographicSize += (view.size - camera->orthographicSize) * step;
+}
+
+}  // namespace sg

@@ -1,0 +1,64 @@
+#pragma once
+// The camera's own framing of a level. At the start it shows the whole level, then glides to the
+// slingshot (a tap skips the wait). After a throw it follows the ball smoothly and keeps it and the
+// structures in view, widening up to the level's zoom bound, through the impact until the turn ends;
+// then it glides back to the slingshot for the next ball, or to the whole level when none is left.
+// A drag, a pinch or the wheel hands the camera to the player until the next throw. It stands still
+// while the player pulls, so the ball stays under the finger. It sits on the camera's object, after
+// PanZoom, and keeps every view inside PanZoom's limits and zoom bounds.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/camera/ShotFraming.h"
+#include "game/platform/drawing.h"
+#include "game/platform/scene.h"
+
+namespace sg {
+
+class SlingShot;
+
+enum class ShotCameraMode { Overview = 0, ToSlingshot = 1, Following = 2, Player = 3 };
+const std::vector<std::string>& shotCameraModeNames();
+
+class ShotCamera : public Component {
+ public:
+  /// A free press that moves this many pixels is a drag: the player takes the camera.
+  static constexpr float DragPixels = 10;
+
+  Ref<SlingShot> slingshot;
+  float preferredSize = 6;      ///< orthographic size at the slingshot, unless the level needs more
+  float wholeLevelSize = 8;     ///< up to this size the view at the slingshot shows the whole level
+  float margin = 1;             ///< metres kept round every ball, brick, bottle and the slingshot
+  float overviewSeconds = 1.5f;  ///< how long the start shows the whole level before the glide
+  float followSmoothing = 0.2f;  ///< seconds for the follow to close most of its distance
+  float glideSmoothing = 0.45f;  ///< the same for the glides to the slingshot
+
+  void start() override;
+  void update() override;
+
+  ShotCameraMode currentMode() const { return mode; }
+  /// The framing of the level as it stands, on the current screen.
+  ShotFraming framing() const;
+
+ private:
+  friend struct CameraComponents;
+  void watchThePointer();
+  void followTheTurn();
+  std::optional<CameraView> wantedView() const;
+  CameraView followView(const ShotFraming& framing) const;
+  bool ballsAreLeft() const;
+  void show(CameraView view, float smoothing);
+  CameraView clampedToLimits(CameraView view) const;
+  float largestSize() const;
+
+  ShotCameraMode mode = ShotCameraMode::Overview;
+  float overviewLeft = 0;
+  bool intro = true;  // from the start until the first view of the slingshot is reached or skipped
+  Ref<GameObject> followed;
+  Vec2 pressStart;
+  bool pressIsFree = false;  // the press that is down is neither the slingshot's nor the interface's
+};
+
+}  // namespace sg

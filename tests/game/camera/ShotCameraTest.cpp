@@ -1,0 +1,122 @@
+// The camera's own framing through a level: the whole level at the start, the glide to the
+// slingshot, the follow of a shot until the turn ends, and the player taking over.
+
+#include "game/camera/ShotCamera.h"
+#include "game/slingshot/Bird.h"
+#include "tests/game/camera/CameraFixture.h"
+
+namespace sg {
+namespace {
+
+class ShotCameraTest : public CameraFixture {
+ protected:
+  /// Level `name` on a `width`×`height` screen.
+  void loadAt(const std::string& name, int width, int height) {
+    load(name);
+    engine->setScreenSize(width, height);
+  }
+  ShotCamera& shotCamera() const { return *object("Main Camera")->getComponent<ShotCamera>(); }
+  /// Whether the square of half-side `pad` round `world` lies on the screen.
+  bool onScreen(Vec3 world, float pad = 0) const {
+    Vec3 low = camera().worldToScreenPoint(world - Vec3{pad, pad, 0});
+    Vec3 high = camera().worldToScreenPoint(world + Vec3{pad, pad, 0});
+    return low.x >= 0 && low.y >= 0 && high.x <= engine->screenWidth() && high.y <= engine->screenHeight();
+  }
+  void expectShowing(CameraView view, const char* what) const {
+    EXPECT_NEAR(cameraPosition().x, view.centre.x, 0.05f) << what;
+    EXPECT_NEAR(cameraPosition().y, view.centre.y, 0.05f) << what;
+    EXPECT_NEAR(camera().orthographicSize, view.size, 0.05f) << what;
+  }
+  /// Brings the first ball and throws it hard to the right.
+  void shoot() {
+    bringFirstBird();
+    frames(1);
+    throwBall();
+  }
+  /// Throws the ball in the slingshot hard to the right.
+  void throwBall() {
+    Vec3 rest = slingshot().BirdWaitPosition->position();
+    pullTo({rest.x - 1.5f, rest.y - 0.4f});
+    pointer->release();
+    frames(1);
+  }
+};
+
+TEST_F(ShotCameraTest, TheStartShowsTheWholeLevelThenGlidesToTheSlingshot) {
+  loadAt("4", 800, 600);
+  frames(1);
+  CameraView whole = shotCamera().framing().whole();
+  CameraView atSlingshot = shotCamera().framing().atSlingshot();
+  ASSERT_GT(whole.size, atSlingshot.size + 1) << "on a 4:3 screen level 4 needs more than the slingshot's view";
+  expectShowing(whole, "start");
+  seconds(shotCamera().overviewSeconds * 0.8f);
+  expectShowing(whole, "still the whole level");
+  seconds(shotCamera().overviewSeconds + 3);
+  expectShowing(atSlingshot, "after the glide");
+}
+
+TEST_F(ShotCameraTest, ATapSkipsTheWholeLevelView) {
+  loadAt("4", 800, 600);
+  frames(1);
+  tap({0, 0});
+  expectShowing(shotCamera().framing().atSlingshot(), "after the tap");
+}
+
+TEST_F(ShotCameraTest, TheBallStaysInViewFromTheThrowUntilTheTurnEndsThenTheCameraGoesBack) {
+  loadAt("4", 800, 600);
+  frames(1);
+  shoot();
+  Ref<GameObject> ball = slingshot().BirdToThrow;
+  int followed = 0;
+  while (slingshot().slingshotState == SlingshotState::BirdFlying && followed < 600) {
+    frames(1);
+    ++followed;
+    if (ball && ball->position().y > -4.5f) {
+      EXPECT_TRUE(onScreen(ball->position())) << "frame " << followed;
+    }
+  }
+  frames(1);
+  EXPECT_GT(followed, 30);
+  EXPECT_EQ(shotCamera().currentMode(), ShotCameraMode::ToSlingshot);
+  seconds(3);
+  expectShowing(shotCamera().framing().atSlingshot(), "ready for the next ball");
+}
+
+TEST_F(ShotCameraTest, ADragHandsTheCameraToThePlayerUntilTheNextThrow) {
+  loadAt("4", 800, 600);
+  frames(1);
+  shoot();
+  frames(10);
+  pointer->pressAtScreen({400, 300});
+  frames(1);
+  pointer->moveToScreen({300, 300});
+  frames(1);
+  ASSERT_EQ(shotCamera().currentMode(), ShotCameraMode::Player);
+  pointer->release();
+  frames(1);
+  Vec3 left = cameraPosition();
+  frames(40);
+  EXPECT_EQ(cameraPosition(), left) << "the follow waits";
+  ASSERT_TRUE(frameUntil(
+      [&] { return slingshot().enabled() && slingshot().slingshotState == SlingshotState::Idle; }, 900));
+  frames(1);
+  throwBall();
+  frames(2);
+  EXPECT_EQ(shotCamera().currentMode(), ShotCameraMode::Following);
+}
+
+TEST_F(ShotCameraTest, TheCameraStandsStillWhileThePlayerPulls) {
+  loadAt("4", 800, 600);
+  frames(1);
+  bringFirstBird();  // the tap skipped the overview; the camera rests at the slingshot
+  Vec3 rest = slingshot().BirdWaitPosition->position();
+  object("Main Camera")->setPosition({-3, 2, -10});  // as if still on its way
+  pullTo({rest.x - 1.2f, rest.y});
+  Vec3 held = cameraPosition();
+  frames(20);
+  EXPECT_EQ(cameraPosition(), held);
+  EXPECT_NEAR(slingshot().BirdToThrow->position().x, rest.x - 1.2f, 1e-3f) << "the ball stays under the pointer";
+}
+
+}  // namespace
+}  // namespace sg
