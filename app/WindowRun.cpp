@@ -21,7 +21,7 @@ constexpr float kLongestFrame = 0.1f;
 
 int runWindow(Engine& engine, const RunOptions& options) {
   auto events = std::make_unique<SdlInput>();
-  Window window;
+  Window window(options.width, options.height);
   events->setEventListener([&window](const SDL_Event& event) { window.handleEvent(event); });
   engine.setInput(std::make_unique<ButtonInput>(std::move(events)));
   engine.setRender(std::make_unique<Renderer>(window.renderer(), contentDirectory(options)));

@@ -6,18 +6,18 @@
 
 namespace sg {
 
-/// The game window: 1280×720, resizable, high-DPI aware, titled "Slingshot", with a vsync
-/// renderer (SDL's default accelerated one, else software). The app owns it and keeps it alive
-/// longer than the Renderer drawing on it. The input room polls SDL events and hands each one to
-/// handleEvent, which keeps the engine's screen size in step and toggles fullscreen on F11.
+/// The game window: resizable, high-DPI aware, titled "Slingshot", with a vsync renderer (SDL's
+/// default accelerated one, else software). The app owns it and keeps it alive longer than the
+/// Renderer drawing on it. The input room polls SDL events and hands each one to handleEvent, which
+/// keeps the engine's screen size in step and toggles fullscreen on F11.
 class Window {
  public:
   static constexpr int kWidth = 1280;
   static constexpr int kHeight = 720;
 
-  /// Opens the window and sets the engine's screen size to its drawable size; throws
-  /// std::runtime_error when SDL has no display or renderer.
-  Window();
+  /// Opens a `width`×`height` window (screen coordinates) and sets the engine's screen size to its
+  /// drawable size; throws std::runtime_error when SDL has no display or renderer.
+  explicit Window(int width = kWidth, int height = kHeight);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -25,8 +25,10 @@ class Window {
   /// The renderer to hand to Renderer; owned by the window.
   SDL_Renderer* renderer() const { return renderer_.get(); }
   /// Reacts to resizes (the engine's screen size follows the drawable size) and F11 (fullscreen on the
-  /// desktop's resolution, or back); other events pass untouched.
+  /// desktop's resolution, or back to the window's own size); other events pass untouched.
   void handleEvent(const SDL_Event& event);
+  /// The drawable size in pixels.
+  SDL_Point drawableSize() const;
 
  private:
   void toggleFullscreen();
@@ -34,6 +36,7 @@ class Window {
 
   WindowHandle window_;
   RendererHandle renderer_;
+  SDL_Point windowed_{kWidth, kHeight};  // the size to come back to from fullscreen
 };
 
 }  // namespace sg
