@@ -1,8 +1,10 @@
 // Dragging, pinching and wheeling the main camera, the limits it is held in, and the presses it
 // leaves alone (the slingshot's pull, the interface's buttons).
 
+#include "engine/render/GizmoLines.h"
 #include "game/camera/PanZoom.h"
 #include "game/camera/ShotCamera.h"
+#include "game/world/LevelEditor.h"
 #include "tests/game/camera/CameraFixture.h"
 
 namespace sg {
@@ -104,6 +106,26 @@ TEST_F(PanZoomTest, TheWheelZoomsInOnAPositiveAmountWithinTheBounds) {
   pointer->wheel(-10);
   frames(1);
   EXPECT_FLOAT_EQ(camera().orthographicSize, 6);
+}
+
+TEST_F(PanZoomTest, TheLevelEditorAloneSeesTheLimitsAsARedRectangle) {
+  loadCamera(R"("leftlimit": -4, "rightlimit": 6, "bottomlimit": -1, "toplimit": 3)");
+  frames(1);
+  PanZoom& panZoom = component<PanZoom>("Main Camera");
+  GizmoLines::take();
+  panZoom.onGUI();
+  EXPECT_TRUE(GizmoLines::take().empty()) << "nothing of it in the running game";
+  LevelEditor::setRunning(true);
+  panZoom.onGUI();
+  LevelEditor::setRunning(false);
+  std::vector<GizmoLine> lines = GizmoLines::take();
+  ASSERT_EQ(lines.size(), 4u);
+  Vec3 corners[] = {{-4, 3, -10}, {6, 3, -10}, {6, -1, -10}, {-4, -1, -10}};  // top, right, bottom, left edges
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(lines[i].from, corners[i]) << i;
+    EXPECT_EQ(lines[i].to, corners[(i + 1) % 4]) << i;
+    EXPECT_EQ(lines[i].color, (Color{1, 0, 0, 1}));
+  }
 }
 
 // --- On a level, whose camera carries PanZoom ----------------------------------------------------
