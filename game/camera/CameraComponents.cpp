@@ -53,7 +53,8 @@ void CameraComponents::shotCamera(ComponentRegistry& registry) {
       .runtime("intro", &ShotCamera::intro)
       .runtime("followed", &ShotCamera::followed)
       .runtime("pressStart", &ShotCamera::pressStart)
-      .runtime("pressIsFree", &ShotCamera::pressIsFree);
+      .runtime("pressIsFree", &ShotCamera::pressIsFree)
+      .runtime("lastAspect", &ShotCamera::lastAspect);
 }
 
 void registerCameraComponents(ComponentRegistry& registry) {

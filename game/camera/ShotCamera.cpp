@@ -50,6 +50,7 @@ const std::vector<std::string>& shotCameraModeNames() {
 
 void ShotCamera::start() {
   overviewLeft = overviewSeconds;
+  lastAspect = framing().aspect;
   show(framing().whole(), 0);
 }
 
@@ -61,8 +62,12 @@ void ShotCamera::update() {
     overviewLeft -= Time::deltaTime();
     if (overviewLeft <= 0) mode = ShotCameraMode::ToSlingshot;
   }
+  // A window that changed shape is framed afresh at once rather than glided into.
+  float aspect = framing().aspect;
+  bool reshaped = aspect != lastAspect;
+  lastAspect = aspect;
   std::optional<CameraView> view = wantedView();
-  if (view) show(*view, mode == ShotCameraMode::Following ? followSmoothing : glideSmoothing);
+  if (view) show(*view, reshaped ? 0 : (mode == ShotCameraMode::Following ? followSmoothing : glideSmoothing));
 }
 
 void ShotCamera::watchThePointer() {

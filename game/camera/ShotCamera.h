@@ -59,6 +59,7 @@ class ShotCamera : public Component {
   Ref<GameObject> followed;
   Vec2 pressStart;
   bool pressIsFree = false;  // the press that is down is neither the slingshot's nor the interface's
+  float lastAspect = 0;      // the screen's shape in the previous frame
 };
 
 }  // namespace sg

@@ -55,6 +55,15 @@ TEST_F(ShotCameraTest, TheStartShowsTheWholeLevelThenGlidesToTheSlingshot) {
   expectShowing(atSlingshot, "after the glide");
 }
 
+TEST_F(ShotCameraTest, AWindowThatChangesShapeIsFramedAfreshAtOnce) {
+  loadAt("4", 1280, 720);
+  frames(2);
+  engine->setScreenSize(720, 1280);
+  frames(1);
+  expectShowing(shotCamera().framing().whole(), "portrait");
+  EXPECT_GT(camera().orthographicSize, 15);
+}
+
 TEST_F(ShotCameraTest, ATapSkipsTheWholeLevelView) {
   loadAt("4", 800, 600);
   frames(1);
