@@ -28,6 +28,7 @@ class ShotCamera : public Component {
   static constexpr float DragPixels = 10;
 
   Ref<SlingShot> slingshot;
+  // The two sizes hold on 16:9 and wider screens; a narrower screen keeps the width they show.
   float preferredSize = 6;      ///< orthographic size at the slingshot, unless the level needs more
   float wholeLevelSize = 8;     ///< up to this size the view at the slingshot shows the whole level
   float margin = 1;             ///< metres kept round every ball, brick, bottle and the slingshot

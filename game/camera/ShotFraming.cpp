@@ -4,6 +4,8 @@
 
 namespace sg {
 
+float ShotFraming::onThisScreen(float size) const { return size * std::max(1.0f, ReferenceAspect / aspect); }
+
 float ShotFraming::sizeToShow(const WorldRect& rect, float atLeast) const {
   return std::max({atLeast, rect.height() * 0.5f, rect.width() * 0.5f / aspect});
 }
@@ -18,17 +20,18 @@ CameraView ShotFraming::placed(float size, const WorldRect& must, const WorldRec
   return {{x, y}, size};
 }
 
-CameraView ShotFraming::whole() const { return placed(sizeToShow(level, preferredSize), level, level); }
+CameraView ShotFraming::whole() const { return placed(sizeToShow(level, onThisScreen(preferredSize)), level, level); }
 
 CameraView ShotFraming::atSlingshot() const {
   CameraView all = whole();
-  return all.size <= wholeLevelSize ? all : placed(sizeToShow(slingshot, preferredSize), slingshot, level);
+  if (all.size <= onThisScreen(wholeLevelSize)) return all;
+  return placed(sizeToShow(slingshot, onThisScreen(preferredSize)), slingshot, level);
 }
 
 CameraView ShotFraming::following(const WorldRect& ball, const std::optional<WorldRect>& targets,
                                   float largestSize) const {
   WorldRect wanted = targets ? ball.united(*targets) : ball;
-  float size = std::min(sizeToShow(wanted, preferredSize), std::max(largestSize, sizeToShow(ball, 0)));
+  float size = std::min(sizeToShow(wanted, onThisScreen(preferredSize)), std::max(largestSize, sizeToShow(ball, 0)));
   return placed(size, ball, wanted);
 }
 

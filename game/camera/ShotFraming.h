@@ -11,10 +11,13 @@
 namespace sg {
 
 struct ShotFraming {
+  /// The sizes below are for screens this wide or wider; a narrower screen keeps their width.
+  static constexpr float ReferenceAspect = 16.0f / 9.0f;
+
   WorldRect level;       ///< everything the level shows: slingshot, balls, bricks and bottles
   WorldRect slingshot;   ///< the slingshot and the balls still waiting
   float aspect = 16.0f / 9.0f;
-  float preferredSize = 6;  ///< the size at the slingshot when the level does not need more
+  float preferredSize = 6;   ///< the size at the slingshot when the level does not need more
   float wholeLevelSize = 8;  ///< up to this size the slingshot's view is the whole level
 
   /// The smallest view no closer than the preferred size that shows the whole level.
@@ -27,6 +30,8 @@ struct ShotFraming {
   CameraView following(const WorldRect& ball, const std::optional<WorldRect>& targets, float largestSize) const;
 
  private:
+  /// `size` on a reference screen as a size on this one: the same height, or the same width on a narrower one.
+  float onThisScreen(float size) const;
   /// The smallest size that shows `rect` whole, and at least `atLeast`.
   float sizeToShow(const WorldRect& rect, float atLeast) const;
   /// A view of `size` that shows `must` whole, is centred on `prefer` where it can be, and stands on

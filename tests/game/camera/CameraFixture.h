@@ -12,11 +12,13 @@ namespace sg {
 class CameraFixture : public GameFixture {
  protected:
   /// Loads a scene whose objects are the JSON list `objects`, with the real content's assets.
-  void loadObjects(const std::string& objects) {
+  void loadObjects(const std::string& objects) { loadSceneText(R"({"objects": )" + objects + "}"); }
+  /// Loads the scene file `text` as a scene of the real content.
+  void loadSceneText(const std::string& text) {
     std::filesystem::path dir = tempDir / "content";
     if (!std::filesystem::exists(dir))
       std::filesystem::copy(SLINGSHOT_CONTENT_DIR, dir, std::filesystem::copy_options::recursive);
-    std::ofstream(dir / "scenes" / "camera_test.json") << R"({"objects": )" << objects << "}";
+    std::ofstream(dir / "scenes" / "camera_test.json") << text;
     load("camera_test", dir);
   }
   Camera& camera() const { return *Camera::main(); }

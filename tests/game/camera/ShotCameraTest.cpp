@@ -8,8 +8,29 @@
 namespace sg {
 namespace {
 
+// A level 45 m wide: the slingshot on the left, a bottle on a tower 25 m to the right of level 1's.
+constexpr const char* WideLevel = R"({
+  "include": ["templates/level.json"],
+  "objects": [
+    {"override": "Main Camera", "components": [{"type": "PanZoom", "zoomOutMax": 40, "leftlimit": -8,
+                                                "rightlimit": 30, "bottomlimit": -1.5, "toplimit": 36}]},
+    {"template": "templates/level_bird.json", "name": "redBird1", "position": [-9.0, -3.75]},
+    {"template": "templates/level_bird.json", "name": "redBird2", "position": [-9.6, -3.75]},
+    {"template": "templates/level_bird.json", "name": "redBird3", "position": [-10.2, -3.75]},
+    {"template": "templates/level_wood_block.json", "name": "wood_block1", "position": [29.25, -3.75]},
+    {"template": "templates/level_wood_block.json", "name": "wood_block2", "position": [30.75, -3.75]},
+    {"template": "templates/level_wood_plank.json", "name": "wood_plank1", "position": [30.0, -3.38]},
+    {"template": "templates/level_bottle_green.json", "name": "bottle_green1", "position": [30.0, -2.78]}
+  ]
+})";
+
 class ShotCameraTest : public CameraFixture {
  protected:
+  /// The wide level on a `width`×`height` screen.
+  void loadWideAt(int width, int height) {
+    loadSceneText(WideLevel);
+    engine->setScreenSize(width, height);
+  }
   /// Level `name` on a `width`×`height` screen.
   void loadAt(const std::string& name, int width, int height) {
     load(name);
@@ -43,11 +64,11 @@ class ShotCameraTest : public CameraFixture {
 };
 
 TEST_F(ShotCameraTest, TheStartShowsTheWholeLevelThenGlidesToTheSlingshot) {
-  loadAt("4", 800, 600);
+  loadWideAt(800, 600);
   frames(1);
   CameraView whole = shotCamera().framing().whole();
   CameraView atSlingshot = shotCamera().framing().atSlingshot();
-  ASSERT_GT(whole.size, atSlingshot.size + 1) << "on a 4:3 screen level 4 needs more than the slingshot's view";
+  ASSERT_GT(whole.size, atSlingshot.size + 1) << "the wide level needs more than the slingshot's view";
   expectShowing(whole, "start");
   seconds(shotCamera().overviewSeconds * 0.8f);
   expectShowing(whole, "still the whole level");
@@ -65,7 +86,7 @@ TEST_F(ShotCameraTest, AWindowThatChangesShapeIsFramedAfreshAtOnce) {
 }
 
 TEST_F(ShotCameraTest, ATapSkipsTheWholeLevelView) {
-  loadAt("4", 800, 600);
+  loadWideAt(800, 600);
   frames(1);
   tap({0, 0});
   expectShowing(shotCamera().framing().atSlingshot(), "after the tap");

@@ -33,14 +33,18 @@ TEST(ShotFramingTest, TheWholeLevelFitsEveryScreenShapeAndStandsOnItsBottom) {
     EXPECT_GE(view.size, f.preferredSize) << aspect;
   }
   EXPECT_NEAR(levelOn(720.0f / 1280).whole().size, 22 / (2 * 720.0f / 1280), 1e-3f) << "portrait fits the width";
+  EXPECT_FLOAT_EQ(levelOn(3).whole().size, 6) << "a short wide level on a wide screen: the preferred size";
 }
 
 TEST(ShotFramingTest, TheSlingshotsViewIsTheWholeLevelOnlyUpToItsSize) {
-  ShotFraming wide = levelOn(21.0f / 9);
-  EXPECT_EQ(wide.atSlingshot().centre, wide.whole().centre);
-  ShotFraming square = levelOn(4.0f / 3);  // the whole level needs 8.25 > 8
+  for (float aspect : {21.0f / 9, 4.0f / 3}) {
+    ShotFraming f = levelOn(aspect);
+    EXPECT_EQ(f.atSlingshot().centre, f.whole().centre) << aspect;
+  }
+  ShotFraming square = levelOn(4.0f / 3);
+  square.level.max.x = 30;  // 42 m wide: far more than the slingshot's view shows
   CameraView view = square.atSlingshot();
-  EXPECT_FLOAT_EQ(view.size, square.preferredSize);
+  EXPECT_FLOAT_EQ(view.size, square.preferredSize * 4 / 3) << "a 4:3 screen shows the width of a 16:9 one";
   EXPECT_TRUE(shows(view, square.aspect, square.slingshot));
   EXPECT_FLOAT_EQ(view.centre.x - view.halfWidth(square.aspect), -12) << "the slingshot at the left edge";
 }
