@@ -50,8 +50,9 @@ const std::vector<std::string>& shotCameraModeNames() {
 
 void ShotCamera::start() {
   overviewLeft = overviewSeconds;
-  lastAspect = framing().aspect;
-  show(framing().whole(), 0);
+  ShotFraming now = framing();
+  lastAspect = now.aspect;
+  show(now.whole(), 0);
 }
 
 void ShotCamera::update() {
@@ -63,10 +64,10 @@ void ShotCamera::update() {
     if (overviewLeft <= 0) mode = ShotCameraMode::ToSlingshot;
   }
   // A window that changed shape is framed afresh at once rather than glided into.
-  float aspect = framing().aspect;
-  bool reshaped = aspect != lastAspect;
-  lastAspect = aspect;
-  std::optional<CameraView> view = wantedView();
+  ShotFraming now = framing();
+  bool reshaped = now.aspect != lastAspect;
+  lastAspect = now.aspect;
+  std::optional<CameraView> view = wantedView(now);
   if (view) show(*view, reshaped ? 0 : (mode == ShotCameraMode::Following ? followSmoothing : glideSmoothing));
 }
 
@@ -101,8 +102,7 @@ void ShotCamera::followTheTurn() {
   }
 }
 
-std::optional<CameraView> ShotCamera::wantedView() const {
-  ShotFraming now = framing();
+std::optional<CameraView> ShotCamera::wantedView(const ShotFraming& now) const {
   switch (mode) {
     case ShotCameraMode::Overview:
       return now.whole();

@@ -47,7 +47,7 @@ class ShotCamera : public Component {
   friend struct CameraComponents;
   void watchThePointer();
   void followTheTurn();
-  std::optional<CameraView> wantedView() const;
+  std::optional<CameraView> wantedView(const ShotFraming& now) const;
   CameraView followView(const ShotFraming& framing) const;
   bool ballsAreLeft() const;
   void show(CameraView view, float smoothing);
