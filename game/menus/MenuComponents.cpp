@@ -5,6 +5,7 @@
 #include "game/menus/LevelButtonLabel.h"
 #include "game/menus/MainPanelScript.h"
 #include "game/menus/MapPages.h"
+#include "game/menus/MenuReturn.h"
 #include "game/menus/MissionPanel.h"
 #include "game/menus/PanelKeys.h"
 #include "game/menus/PanelSwitch.h"
@@ -53,6 +54,7 @@ void worldMaps(ComponentRegistry& registry) {
       .operation("NextPage", &MapPages::NextPage)
       .operation("PreviousPage", &MapPages::PreviousPage);
   registry.add<LevelButtonLabel>("LevelButtonLabel");
+  registry.add<MenuReturn>("MenuReturn").runtime("level", &MenuReturn::level);
   registry.add<ReturnToWorldMap>("ReturnToWorldMap")
       .field("mainPanel", &ReturnToWorldMap::mainPanel)
       .field("missionPanel", &ReturnToWorldMap::missionPanel)

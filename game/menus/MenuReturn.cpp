@@ -2,17 +2,24 @@
 
 #include <utility>
 
-namespace sg::MenuReturn {
+namespace sg {
 
-namespace {
-std::optional<int>& hint() {
-  static std::optional<int> level;
-  return level;
+void MenuReturn::leavingLevel(int level) {
+  Ref<GameObject> hint = Scene::find(ObjectName);
+  if (!hint) {
+    hint = Scene::createObject(ObjectName);
+    Scene::keepAcrossLoads(hint);
+    hint->addComponent<MenuReturn>();
+  }
+  hint->getComponent<MenuReturn>()->level = level;
 }
-}  // namespace
 
-void leavingLevel(int level) { hint() = level; }
+std::optional<int> MenuReturn::takeLevel() {
+  Ref<GameObject> hint = Scene::find(ObjectName);
+  Ref<MenuReturn> left = hint ? hint->getComponent<MenuReturn>() : Ref<MenuReturn>();
+  if (!left || left->level == 0) return std::nullopt;
+  Scene::destroy(hint);
+  return std::exchange(left->level, 0);
+}
 
-std::optional<int> takeLevel() { return std::exchange(hint(), std::nullopt); }
-
-}  // namespace sg::MenuReturn
+}  // namespace sg

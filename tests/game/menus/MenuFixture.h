@@ -3,16 +3,14 @@
 
 #include <string>
 
-#include "game/menus/MenuReturn.h"
 #include "tests/game/support/GameFixture.h"
 
 namespace sg {
 
 class MenuFixture : public GameFixture {
  protected:
-  /// Loads the menu and runs its start-up (no hint of a level left before).
+  /// Loads the menu and runs its start-up.
   void openMenu(const std::filesystem::path& contentDir = SLINGSHOT_CONTENT_DIR) {
-    MenuReturn::takeLevel();
     load("menu", contentDir);
     frames(1);
   }

@@ -33,6 +33,7 @@ TEST_F(MenuRoadTest, WinningLevelOneOpensLevelTwoOnTheForestMapWeComeBackTo) {
   EXPECT_FALSE(active("Canvas/MainPanel"));
   EXPECT_FALSE(showsClosed(2));
   EXPECT_EQ(starsOf(1), std::string(static_cast<std::size_t>(stars), '*') + std::string(3 - stars, '.'));
+  EXPECT_FALSE(Scene::find(MenuReturn::ObjectName)) << "the hint is gone once read";
 }
 
 TEST_F(MenuRoadTest, TheMenuOpensOnThePageAndWorldOfTheLevelLeft) {
