@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "engine/core/Log.h"
+#include "engine/services/AdsMode.h"
 
 namespace sg {
 
@@ -78,6 +79,11 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& options) {
   app.add_flag("-v,--verbose", verbose, "Print every line, debug included (--log-level debug)")
       ->excludes(level)
       ->excludes(quietFlag);
+  app.add_option("--ads", options.ads, "Advertising: " + adsModeNames() + " (default house; also SLINGSHOT_ADS)")
+      ->envname("SLINGSHOT_ADS")
+      ->check([](const std::string& name) {
+        return adsModeNamed(name) ? std::string() : "unknown ads mode '" + name + "' (expected one of " + adsModeNames() + ")";
+      });
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

@@ -31,6 +31,7 @@ struct RunOptions {
   int width = 1280;
   int height = 720;
   Log::Level logLevel = Log::Level::Info;  ///< --log-level, -q (error) or -v (debug)
+  std::string ads = "house";  ///< the advertising service's mode (see AdsMode)
 };
 
 /// The content folder of the run: --content, else the one the build was made from.

@@ -1,5 +1,8 @@
 // slingshot: the game executable. `slingshot --help` lists the flags.
 
+#define SDL_MAIN_HANDLED  // main stays ours
+#include <SDL2/SDL.h>
+
 #include <iostream>
 
 #include "app/RunOptions.h"
@@ -22,6 +25,8 @@ int main(int argc, char** argv) {
       setup.seed = sg::ScriptedInput::fromFile(options.inputScript)->seed().value_or(options.seed);
     setup.soundDevice = !options.headless;
     setup.report = [](const std::string& message) { std::cerr << "slingshot: " << message << "\n"; };
+    setup.ads = *sg::adsModeNamed(options.ads);
+    if (!options.headless) setup.openLink = [](const std::string& link) { return SDL_OpenURL(link.c_str()) == 0; };
     auto engine = sg::makeGameEngine(setup);
     engine->setScreenSize(options.width, options.height);
     const auto& names = engine->scenes()->sceneNames();

@@ -23,7 +23,7 @@ target_link_libraries(slingshot_game INTERFACE slingshot_core slingshot_physics 
   slingshot_input slingshot_services)
 
 slingshot_room(slingshot_setup engine/setup slingshot_game slingshot_scene slingshot_physics slingshot_render
-  slingshot_audio slingshot_core slingshot_prefs)
+  slingshot_audio slingshot_services slingshot_core slingshot_prefs)
 
 # Everything the game needs at run time, in one target.
 add_library(slingshot_all INTERFACE)

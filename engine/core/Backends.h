@@ -8,6 +8,7 @@
 namespace sg {
 
 class World;
+class GameObject;
 struct InputState;
 
 /// Physics (engine/physics): one fixed step of the world, with contact reports delivered after it.
@@ -40,6 +41,18 @@ class InputBackend {
   virtual ~InputBackend() = default;
   /// Called once at the start of frame `frame`; returns false when the user closed the window.
   virtual bool poll(long frame, InputState& state) = 0;
+};
+
+/// Something shown over the game that can hold it still (the advertising service's cards).
+class OverlayBackend {
+ public:
+  virtual ~OverlayBackend() = default;
+  /// Called once a frame after the game's moments (or in their place), with the frame's real length.
+  virtual void update(float realSeconds) = 0;
+  /// The object on screen that holds the game, or nullptr. While there is one, the game gets no
+  /// start-up, physics, every-frame or timed moments, game time stands still, and only buttons
+  /// under that object can be pressed.
+  virtual const GameObject* holdingObject() const = 0;
 };
 
 /// Scenes (engine/scene): loads a scene by name into the world, and instantiates templates.

@@ -25,6 +25,7 @@ Engine::~Engine() {
   flushPrefs();
   // The world goes first: its components detach from the backends as they go.
   world_.reset();
+  overlay_.reset();
   currentEngine = previous_;
 }
 
@@ -71,19 +72,17 @@ int Engine::activeSceneIndex() const {
 }
 
 bool Engine::runFrame(float realSeconds) {
+  // Decided before the input: the press that closes the overlay belongs to it, not to the game.
+  const bool held = holdingObject() != nullptr;
   // 1. Input.
   input_.beginFrame();
   if (inputBackend_ && !inputBackend_->poll(clock_.frame, input_)) quitRequested_ = true;
-  // 2. Start-up.
-  world_->runStartUps();
-  // 3. Physics.
-  clock_.deltaTime = realSeconds * clock_.timeScale;
-  clock_.time += clock_.deltaTime;
-  runPhysics();
-  // 4. Every-frame moments.
-  world_->runUpdates();
-  // 5. Routines, delayed calls, tweens.
-  scheduler_.runDue(*world_, clock_.time);
+  if (held) {
+    clock_.deltaTime = 0;
+  } else {
+    runGameMoments(realSeconds);
+  }
+  if (overlay_) overlay_->update(realSeconds);
   // 6. Drawing (and sound, which follows real time).
   if (render_) {
     render_->draw(*world_);
@@ -95,6 +94,19 @@ bool Engine::runFrame(float realSeconds) {
   endOfFrame();
   ++clock_.frame;
   return !quitRequested_;
+}
+
+void Engine::runGameMoments(float realSeconds) {
+  // 2. Start-up.
+  world_->runStartUps();
+  // 3. Physics.
+  clock_.deltaTime = realSeconds * clock_.timeScale;
+  clock_.time += clock_.deltaTime;
+  runPhysics();
+  // 4. Every-frame moments.
+  world_->runUpdates();
+  // 5. Routines, delayed calls, tweens.
+  scheduler_.runDue(*world_, clock_.time);
 }
 
 void Engine::runPhysics() {

@@ -10,13 +10,17 @@
 //      moments, one physics step (bodies copied back, contact and trigger
 //      reports delivered), then routines waiting for one physics step resume.
 //   4. Every-frame moments, in creation order.
-//   5. Routines whose wait is over, delayed calls that are due, tweens.
+//   5. Routines whose wait is over, delayed calls that are due, tweens; then the
+//      overlay (the advertising service), by real time.
 //   6. Drawing: the world by sorting layer and order, the UI canvas, the
 //      immediate-mode layer (interface moments).
 //   7. End of frame: removals take effect (objects and their children), then a
 //      requested scene load; then the saved record is flushed if it changed.
 // Removals and loads come last so that nothing a frame walks disappears under
 // it; deferred work of a removed object is dropped before it can run again.
+// A frame that begins while the overlay holds the screen (a full-screen
+// advertisement) runs only 1, the overlay, 6 and 7: the game under it stands
+// still, game time does not advance, and its input reaches only the overlay.
 
 #include <cstdint>
 #include <filesystem>
@@ -70,10 +74,14 @@ class Engine {
   void setAudio(std::unique_ptr<AudioBackend> audio) { audio_ = std::move(audio); }
   void setInput(std::unique_ptr<InputBackend> input) { inputBackend_ = std::move(input); }
   void setScenes(std::unique_ptr<SceneBackend> scenes) { scenes_ = std::move(scenes); }
+  void setOverlay(std::unique_ptr<OverlayBackend> overlay) { overlay_ = std::move(overlay); }
   void setPrefs(std::unique_ptr<PrefsStore> prefs);
   PhysicsBackend* physics() { return physics_.get(); }
   RenderBackend* render() { return render_.get(); }
   SceneBackend* scenes() { return scenes_.get(); }
+  OverlayBackend* overlay() { return overlay_.get(); }
+  /// The overlay's object that holds the game still, or nullptr (see OverlayBackend).
+  const GameObject* holdingObject() const { return overlay_ ? overlay_->holdingObject() : nullptr; }
   PrefsStore& prefs();
 
   /// Screen size in pixels (the window's drawable size, or the headless frame size).
@@ -101,6 +109,7 @@ class Engine {
   bool savePrefsBeforeExit();
 
  private:
+  void runGameMoments(float realSeconds);
   void runPhysics();
   void endOfFrame();
 
@@ -115,6 +124,7 @@ class Engine {
   std::unique_ptr<AudioBackend> audio_;
   std::unique_ptr<InputBackend> inputBackend_;
   std::unique_ptr<SceneBackend> scenes_;
+  std::unique_ptr<OverlayBackend> overlay_;
   std::unique_ptr<PrefsStore> prefs_;
   std::string activeName_;
   std::optional<std::variant<int, std::string>> pendingLoad_;

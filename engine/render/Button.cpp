@@ -2,7 +2,8 @@
 // type and one of its operations. The component is found by type name, so a
 // binding to a base type reaches a derived component registered with
 // `inherits<Base>()`. A binding that names nothing the registry or the target
-// has is logged and skipped; the other bindings still fire.
+// has is logged and skipped; the other bindings still fire. While the engine's
+// overlay holds the game (a full-screen advertisement), only buttons under it fire.
 
 #include "engine/core/Engine.h"
 #include "engine/render/ButtonInput.h"
@@ -41,9 +42,21 @@ void fire(World& world, const std::string& buttonName, const ButtonBinding& bind
   world.callMoment(*component, Moment::ButtonOperation,
                    [&] { operation->call(*component, binding.argument.value_or(0)); });
 }
+
+bool isWithin(const GameObject& object, const GameObject& ancestor) {
+  for (const GameObject* o = &object; o; o = o->parent().tryGet())
+    if (o == &ancestor) return true;
+  return false;
+}
 }  // namespace
 
 void Button::press() {
+  // While a full-screen advertisement holds the game, only its own buttons answer (scripted presses too).
+  const GameObject* holding = Engine::current().holdingObject();
+  if (holding && !isWithin(gameObject(), *holding)) {
+    Log::write(gameObject().name() + ": press skipped while an advertisement is on screen");
+    return;
+  }
   selectedObject = object();
   // A binding may remove this button's object; copy what the loop needs first.
   const std::vector<ButtonBinding> bindings = onClick;

@@ -10,6 +10,8 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/SceneComponents.h"
 #include "engine/scene/SceneLibrary.h"
+#include "engine/services/AdCatalogue.h"
+#include "engine/services/HouseAdCard.h"
 
 namespace sg {
 
@@ -18,6 +20,7 @@ void registerAllComponents(ComponentRegistry& registry) {
   registerRenderComponents(registry);
   registerAudioComponents(registry);
   registerSceneComponents(registry);
+  registerHouseAdCard(registry);
   registerGameComponents(registry);
 }
 
@@ -34,6 +37,8 @@ std::unique_ptr<Engine> makeGameEngine(const GameEngineOptions& options) {
     auto saveDir = options.saveDir.empty() ? PrefsStore::defaultDirectory() : options.saveDir;
     engine->setPrefs(PrefsStore::open(saveDir, report));
   }
+  if (options.ads != AdsMode::Off)
+    engine->setOverlay(std::make_unique<AdsService>(AdCatalogue::read(options.contentDir), options.ads, options.openLink));
   return engine;
 }
 

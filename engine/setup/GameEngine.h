@@ -1,7 +1,7 @@
 #pragma once
 // Builds an engine with every room wired in: all component types registered
 // (the engine's and the game's), the scene library on a content folder,
-// physics, the saved record and silent or real sound. The app adds a window
+// physics, the saved record, silent or real sound and the advertising service. The app adds a window
 // or runs headless; tests use the same wiring.
 
 #include <cstdint>
@@ -11,6 +11,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/services/AdsMode.h"
+#include "engine/services/AdsService.h"
 
 namespace sg {
 
@@ -21,6 +23,8 @@ struct GameEngineOptions {
   std::uint64_t seed = 1;
   bool soundDevice = false;  ///< false: silent mixing that still follows clip lengths
   std::function<void(const std::string&)> report;  ///< messages for the player (a record moved aside)
+  AdsMode ads = AdsMode::Off;  ///< how the advertising service serves; Off: no service
+  LinkOpener openLink;         ///< opens an ad's link; empty: links are only logged
 };
 
 /// Registers every component type the game knows: the engine rooms' and game/components.cpp's.

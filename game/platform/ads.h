@@ -1,7 +1,8 @@
 #pragma once
 // The advertising service as the game sees it: interstitials and rewarded videos.
-// The desktop build ships a house-ads service; tests install a scripted one.
-// Notifications arrive on the game thread between frames.
+// The desktop build ships a house-ads service (engine/services/AdsService.h); a run
+// without one ("--ads off") finds nothing loaded and shows nothing.
+// Notifications arrive on the game thread, after the frame's moments.
 
 #include <functional>
 #include <memory>
@@ -31,14 +32,21 @@ struct InterstitialHandlers {
 /// An advertisement request with default options.
 struct Request {};
 
+/// Names one set of handlers so that its owner can take it back when it goes.
+using Subscription = int;
+
 /// The one rewarded-video object the service keeps for the whole process.
 class RewardedVideo {
  public:
   virtual ~RewardedVideo() = default;
   /// Adds a set of handlers; each notification goes to every set subscribed.
-  virtual void subscribe(RewardedVideoHandlers handlers) = 0;
+  virtual Subscription subscribe(RewardedVideoHandlers handlers) = 0;
+  /// Takes a set back; its handlers are not called again.
+  virtual void unsubscribe(Subscription subscription) = 0;
+  /// Starts loading a video for the ad unit; "loaded" or "failed to load" follows, never at once.
   virtual void load(const Request& request, const std::string& adUnitId) = 0;
   virtual bool isLoaded() const = 0;
+  /// Puts the loaded video on screen (once no pull or flight is in the way); it is then no longer loaded.
   virtual void show() = 0;
 };
 
@@ -57,5 +65,8 @@ void initialise(const std::string& applicationId);
 RewardedVideo& rewardedVideo();
 /// A new interstitial for an ad unit; the caller owns it.
 std::shared_ptr<Interstitial> createInterstitial(const std::string& adUnitId);
+/// Asked before an advertisement goes on screen: while it returns false the shown ad waits.
+/// The game sets it (no advertisement during a pull or a flight); empty: always ready.
+void setReadyToShow(std::function<bool()> ready);
 
 }  // namespace sg::Ads
