@@ -78,7 +78,7 @@ void HouseAdCard::build() {
   // The shade covers the whole screen and takes every press that misses the card's buttons.
   picture(child(root, "Shade"), "", kShade);
   Ref<GameObject> card = element(root, "Card", {}, kCardSize);
-  picture(card, "ads/card");
+  picture(card, "ui/panel_wide");
   const HouseAd& ad = setup_.ad;
   Ref<GameObject> stage = element(card, "Picture", {0, kPictureY}, kPictureSize);
   picture(stage, ad.picture);

@@ -51,7 +51,7 @@ TEST_F(CommandLineTest, HelpListsEveryFlag) {
   Result r = run("--help");
   EXPECT_EQ(r.exitCode, 0);
   for (const char* flag : {"--scene", "--headless", "--frames", "--input", "--dump", "--screenshot", "--save-dir",
-                           "--seed"})
+                           "--seed", "--ads"})
     EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
 }
 
@@ -72,7 +72,8 @@ TEST_F(CommandLineTest, BadInputIsAClearErrorWithExitCodeTwo) {
                         Case{"--headless --dump-frames 1,-3", "--dump-frames: expected a whole number from 0"},
                         Case{"--headless --save-dir ''", "--save-dir: expected a folder, got an empty text"},
                         Case{"--log-level loud", "--log-level"},
-                        Case{"-q -v", "excludes"}}) {
+                        Case{"-q -v", "excludes"},
+                        Case{"--headless --ads sometimes " + saveDir(), "unknown ads mode 'sometimes'"}}) {
     Result r = run(c.arguments);
     EXPECT_EQ(r.exitCode, 2) << c.arguments;
     EXPECT_NE(r.output.find(c.expected), std::string::npos) << c.arguments << "\n" << r.output;

@@ -186,6 +186,8 @@ class GameFixture : public ::testing::Test {
                                   ("slingshot-game-" + std::to_string(::getpid()) + "-" + std::to_string(nextRun()++));
   std::unique_ptr<Engine> engine;
   TestPointer* pointer = nullptr;
+  /// How the advertising service serves; set before the first load (Off: no service).
+  AdsMode adsMode = AdsMode::Off;
 
  private:
   static int& nextRun() {
@@ -196,6 +198,7 @@ class GameFixture : public ::testing::Test {
     GameEngineOptions options;
     options.contentDir = contentDir;
     options.saveDir = tempDir / "save";
+    options.ads = adsMode;
     engine = makeGameEngine(options);
     auto input = std::make_unique<TestPointer>();
     pointer = input.get();
