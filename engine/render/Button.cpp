@@ -54,7 +54,7 @@ void Button::press() {
   // While a full-screen advertisement holds the game, only its own buttons answer (scripted presses too).
   const GameObject* holding = Engine::current().holdingObject();
   if (holding && !isWithin(gameObject(), *holding)) {
-    Log::write(gameObject().name() + ": press skipped while an advertisement is on screen");
+    Log::info(gameObject().name() + ": press skipped while an advertisement is on screen");
     return;
   }
   selectedObject = object();

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/services/HouseInterstitial.h"
 #include "engine/services/HouseRewardedVideo.h"
-#include "game/platform/log.h"
+#include "engine/core/Log.h"
 
 namespace sg {
 
@@ -104,9 +104,9 @@ void AdsService::openCard(PendingCard pending) {
     bool opened = false;
     if (openLink_) {
       opened = openLink_(link);
-      if (!opened) Log::write("house ad: could not open " + link);
+      if (!opened) Log::warning("house ad: could not open " + link);
     } else {
-      Log::write("house ad: " + link + " (no browser in this run)");
+      Log::info("house ad: " + link + " (no browser in this run)");
       opened = true;
     }
     if (opened && left) post(left);

@@ -9,7 +9,9 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/Log.h"
 #include "game/ads/AdsManager.h"
 #include "game/platform/log.h"
 #include "game/store/StorePanel.h"
@@ -45,7 +47,8 @@ class AdsFixture : public GameFixture {
 
   /// How many times `line` was logged since the test began.
   long logged(std::string_view line) const {
-    return std::count(Log::lines().begin() + logStart_, Log::lines().end(), line);
+    std::vector<std::string> lines = Log::since(logMark_);
+    return std::count(lines.begin(), lines.end(), line);
   }
   /// Runs frames until `line` has been logged `times` times in all.
   bool untilLogged(std::string_view line, long times = 1, int limit = 600) {
@@ -75,7 +78,7 @@ class AdsFixture : public GameFixture {
               panel + R"(, {"template": "templates/ui_store_panel.json", "active": true})");
   }
 
-  std::size_t logStart_ = Log::lines().size();
+  std::size_t logMark_ = Log::count();
 };
 
 }  // namespace sg
