@@ -1,14 +1,12 @@
 // slingshot: the game executable. `slingshot --help` lists the flags.
 
-#define SDL_MAIN_HANDLED  // main stays ours
-#include <SDL2/SDL.h>
-
 #include <iostream>
 
 #include "app/RunOptions.h"
 #include "app/Runs.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/SceneError.h"
+#include "engine/services/ShareDesktopServices.h"
 #include "engine/setup/GameEngine.h"
 
 int main(int argc, char** argv) {
@@ -26,7 +24,7 @@ int main(int argc, char** argv) {
     setup.soundDevice = !options.headless;
     setup.report = [](const std::string& message) { std::cerr << "slingshot: " << message << "\n"; };
     setup.ads = *sg::adsModeNamed(options.ads);
-    if (!options.headless) setup.openLink = [](const std::string& link) { return SDL_OpenURL(link.c_str()) == 0; };
+    if (!options.headless) setup.openLink = sg::ShareDesktopServices::sdl().openLink;
     auto engine = sg::makeGameEngine(setup);
     engine->setScreenSize(options.width, options.height);
     const auto& names = engine->scenes()->sceneNames();

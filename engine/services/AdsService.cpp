@@ -101,15 +101,12 @@ void AdsService::openCard(PendingCard pending) {
   setup.finishButton = instant && video;
   CardEvents events = std::move(pending.events);
   setup.followLink = [this, link = setup.ad.link, left = events.leftApplication] {
-    bool opened = false;
-    if (openLink_) {
-      opened = openLink_(link);
-      if (!opened) Log::warning("house ad: could not open " + link);
-    } else {
+    if (!openLink_) {
       Log::info("house ad: " + link + " (no browser in this run)");
-      opened = true;
+    } else if (std::optional<std::string> error = openLink_(link)) {
+      return Log::warning("house ad: could not open " + link + ": " + *error);
     }
-    if (opened && left) post(left);
+    if (left) post(left);
   };
   setup.closed = [this, closed = events.closed](bool watched) {
     card_ = {};

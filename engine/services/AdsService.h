@@ -27,8 +27,8 @@ namespace sg {
 class HouseRewardedVideo;
 class HouseInterstitial;
 
-/// Opens a link in the browser; false when it could not.
-using LinkOpener = std::function<bool(const std::string& link)>;
+/// Opens a link in the browser; returns the error text when it could not.
+using LinkOpener = std::function<std::optional<std::string>(const std::string& link)>;
 
 class AdsService : public OverlayBackend {
  public:
