@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <utility>
 
 #include "engine/core/World.h"
 
@@ -42,16 +43,22 @@ bool Component::isActiveAndEnabled() const {
 
 GameObject::~GameObject() { life_->alive = false; }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+void GameObject::refreshActiveInHierarchy() {
+  activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  for (GameObject* child : children_) child->refreshActiveInHierarchy();
 }
 
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  refreshActiveInHierarchy();
   if (world_) world_->activationChanged(*this);
+}
+
+void GameObject::setTag(std::string tag) {
+  if (tag == tag_) return;
+  std::string previous = std::exchange(tag_, std::move(tag));
+  if (world_) world_->tagChanged(*this, previous);
 }
 
 void GameObject::setParent(const Ref<GameObject>& parent, bool keepWorldPlacement) {
@@ -64,6 +71,7 @@ void GameObject::setParent(const Ref<GameObject>& parent, bool keepWorldPlacemen
   if (parent_) std::erase(parent_->children_, this);
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  refreshActiveInHierarchy();
   if (keepWorldPlacement) {
     Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
     localScale_ = {parentScale.x != 0 ? worldScale.x / parentScale.x : 0,

@@ -14,6 +14,7 @@ World& world() { return Engine::current().world(); }
 namespace Scene {
 Ref<GameObject> find(std::string_view name) { return world().findActive(name); }
 std::vector<Ref<GameObject>> findWithTag(std::string_view tag) { return world().findWithTag(tag); }
+void findWithTag(std::string_view tag, std::vector<Ref<GameObject>>& found) { world().findWithTag(tag, found); }
 Ref<GameObject> createObject(std::string name) { return world().create(std::move(name)).self(); }
 Ref<GameObject> instantiate(std::string_view templateName) {
   SceneBackend* scenes = engine().scenes();

@@ -44,7 +44,9 @@ GameObject& World::create(std::string name) {
   object.name_ = std::move(name);
   object.world_ = this;
   object.components_.reserve(4);  // most objects carry a few components: no regrowth while they are added
+  object.creationOrder_ = nextObject_++;
   objects_.push_back(&object);
+  indexTag(object);
   return object;
 }
 
@@ -56,6 +58,9 @@ Component* World::addComponent(GameObject& object, const ComponentTypeInfo& type
   c->creationOrder_ = nextCreation_++;
   object.components_.push_back(std::move(component));
   components_.push_back(c);
+  if (type.repeatingMoments & kFixedUpdateBit) fixedUpdaters_.push_back(c);
+  if (type.repeatingMoments & kUpdateBit) updaters_.push_back(c);
+  if (type.repeatingMoments & kOnGUIBit) guiDrawers_.push_back(c);
   if (holding_) {
     heldComponents_.push_back(c);
   } else {
@@ -150,6 +155,8 @@ void World::removeTree(GameObject& object) {
   }
   if (object.parent_) std::erase(object.parent_->children_, &object);
   object.parent_ = nullptr;
+  object.refreshActiveInHierarchy();
+  for (GameObject* o : tree) unindexTag(*o, o->tag_);
   for (GameObject* o : tree) {
     auto owned = std::find_if(owned_.begin(), owned_.end(), [o](auto& p) { return p.get() == o; });
     if (owned != owned_.end()) {
@@ -164,7 +171,11 @@ void World::compact() {
   if (!needsCompaction_) return;
   needsCompaction_ = false;
   std::erase_if(objects_, [](GameObject* o) { return o->removed_; });
-  std::erase_if(components_, [](Component* c) { return !c->life_->alive; });
+  auto gone = [](Component* c) { return !c->life_->alive; };
+  std::erase_if(components_, gone);
+  std::erase_if(fixedUpdaters_, gone);
+  std::erase_if(updaters_, gone);
+  std::erase_if(guiDrawers_, gone);
   std::erase_if(heldComponents_, [](Component* c) { return !c->life_->alive; });
 }
 
@@ -194,9 +205,34 @@ Ref<GameObject> World::findActive(std::string_view name) const {
 
 std::vector<Ref<GameObject>> World::findWithTag(std::string_view tag) const {
   std::vector<Ref<GameObject>> found;
-  for (GameObject* o : objects_)
-    if (!o->removed_ && o->tag_ == tag && o->activeInHierarchy()) found.push_back(o->self());
+  findWithTag(tag, found);
   return found;
+}
+
+void World::findWithTag(std::string_view tag, std::vector<Ref<GameObject>>& found) const {
+  found.clear();
+  auto tagged = byTag_.find(tag);
+  if (tagged == byTag_.end()) return;
+  for (GameObject* o : tagged->second)
+    if (o->activeInHierarchy()) found.push_back(o->self());
+}
+
+void World::tagChanged(GameObject& object, const std::string& previousTag) {
+  if (object.removed_) return;
+  unindexTag(object, previousTag);
+  indexTag(object);
+}
+
+void World::indexTag(GameObject& object) {
+  auto& tagged = byTag_[object.tag_];
+  auto later = std::upper_bound(tagged.begin(), tagged.end(), object.creationOrder_,
+                                [](std::uint64_t order, const GameObject* o) { return order < o->creationOrder_; });
+  tagged.insert(later, &object);
+}
+
+void World::unindexTag(GameObject& object, const std::string& tag) {
+  auto tagged = byTag_.find(tag);
+  if (tagged != byTag_.end()) std::erase(tagged->second, &object);
 }
 
 std::vector<GameObject*> World::roots() const {
@@ -207,10 +243,10 @@ std::vector<GameObject*> World::roots() const {
 }
 
 template <class Body>
-void World::forEachStarted(Moment moment, Body body) {
+void World::forEachStarted(const std::vector<Component*>& list, Moment moment, Body body) {
   // Index walk: components added meanwhile are appended and join the next walk.
-  for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
-    Component* c = components_[i];
+  for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+    Component* c = list[i];
     if (c->started_ && c->isActiveAndEnabled()) callMoment(*c, moment, [c, &body] { body(*c); });
   }
 }
@@ -226,15 +262,15 @@ void World::runStartUps() {
 }
 
 void World::runFixedUpdates() {
-  forEachStarted(Moment::FixedUpdate, [](Component& c) { c.fixedUpdate(); });
+  forEachStarted(fixedUpdaters_, Moment::FixedUpdate, [](Component& c) { c.fixedUpdate(); });
 }
 
 void World::runUpdates() {
-  forEachStarted(Moment::Update, [](Component& c) { c.update(); });
+  forEachStarted(updaters_, Moment::Update, [](Component& c) { c.update(); });
 }
 
 void World::runOnGUI() {
-  forEachStarted(Moment::OnGUI, [](Component& c) { c.onGUI(); });
+  forEachStarted(guiDrawers_, Moment::OnGUI, [](Component& c) { c.onGUI(); });
 }
 
 void World::logFailure(const std::string& who, Moment moment, const std::exception& error) {

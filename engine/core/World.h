@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "game/platform/scene.h"
@@ -26,6 +27,11 @@ enum class Moment { Awake, OnEnable, Start, FixedUpdate, CollisionEnter, Trigger
 std::string_view momentName(Moment moment);
 
 class World {
+  struct TagHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view tag) const { return std::hash<std::string_view>{}(tag); }
+  };
+
  public:
   explicit World(const ComponentRegistry& registry);
   ~World();
@@ -56,6 +62,8 @@ class World {
 
   Ref<GameObject> findActive(std::string_view name) const;
   std::vector<Ref<GameObject>> findWithTag(std::string_view tag) const;
+  /// The active objects tagged `tag`, in creation order, into `found` (its room is reused).
+  void findWithTag(std::string_view tag, std::vector<Ref<GameObject>>& found) const;
   /// Top-level objects in creation order.
   std::vector<GameObject*> roots() const;
   /// Every live object in creation order.
@@ -93,10 +101,13 @@ class World {
   // Activation changes are reported here by GameObject/Component.
   void activationChanged(GameObject& object);
   void enabledChanged(Component& component);
+  void tagChanged(GameObject& object, const std::string& previousTag);
 
  private:
   template <class Body>
-  void forEachStarted(Moment moment, Body body);
+  void forEachStarted(const std::vector<Component*>& list, Moment moment, Body body);
+  void indexTag(GameObject& object);
+  void unindexTag(GameObject& object, const std::string& tag);
   void refreshEnabled(Component& component);
   void removeTree(GameObject& object);
   void compact();
@@ -106,6 +117,11 @@ class World {
   std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<std::unique_ptr<GameObject>> removed_;  // freed by freeRemoved
   std::vector<Component*> components_;  // creation order
+  // The components whose type has the moment, in creation order.
+  std::vector<Component*> fixedUpdaters_, updaters_, guiDrawers_;
+  // Live objects by tag, each list in creation order.
+  std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> byTag_;
+  std::uint64_t nextObject_ = 0;
   std::vector<GameObject*> pendingRemoval_;
   std::vector<Component*> heldComponents_;
   bool holding_ = false;

@@ -89,8 +89,8 @@ void GameManager::queueBirdsByName() {
 
 void GameManager::update() {
   keepMusicMatchingSetting();
-  BirdCount = Scene::findWithTag("Bird");
-  PigCount = Scene::findWithTag("Pig");
+  Scene::findWithTag("Bird", BirdCount);
+  Scene::findWithTag("Pig", PigCount);
   pruneQueue();
   scheduleOutcome();
   switch (CurrentGameState) {

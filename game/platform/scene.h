@@ -175,14 +175,14 @@ class GameObject {
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
+  void setTag(std::string tag);
   /// Layer by name; new objects are on "Default".
   const std::string& layer() const { return layer_; }
   void setLayer(std::string layer) { layer_ = std::move(layer); }
 
   bool activeSelf() const { return activeSelf_; }
-  /// Active itself and every ancestor active.
-  bool activeInHierarchy() const;
+  /// Active itself and every ancestor active (kept up to date on every change, not walked).
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   /// Activates or deactivates; components hear onEnable/onDisable (and awake on first activation).
   void setActive(bool active);
 
@@ -244,17 +244,21 @@ class GameObject {
   GameObject() = default;
   void markPlacementChanged();
   void setWorldPlacementFromPhysics(Vec2 position, float degrees);
+  /// Recomputes the cached hierarchy flag of this object and its subtree from their parents.
+  void refreshActiveInHierarchy();
 
   std::string name_;
   std::string tag_ = "Untagged";
   std::string layer_ = "Default";
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool removed_ = false;
   bool keptAcrossLoads_ = false;
   Vec3 localPosition_;
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
   std::uint64_t placementVersion_ = 0;
+  std::uint64_t creationOrder_ = 0;  // the world's count of objects made before this one
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
@@ -273,6 +277,8 @@ namespace Scene {
 Ref<GameObject> find(std::string_view name);
 /// Every active object with this tag, in creation order.
 std::vector<Ref<GameObject>> findWithTag(std::string_view tag);
+/// The same into `found`, reusing its room (for code that looks every frame).
+void findWithTag(std::string_view tag, std::vector<Ref<GameObject>>& found);
 /// A new empty object at the top level of the scene.
 Ref<GameObject> createObject(std::string name);
 /// A new instance of an object template from the game's resources ("EmptyObj"); empty Ref if unknown.
@@ -382,8 +388,21 @@ struct OperationInfo {
   std::function<void(Component&, int)> call;
 };
 
+/// The repeating moments a component type overrides; the world walks only the components that have one.
+enum MomentBits : unsigned { kFixedUpdateBit = 1, kUpdateBit = 2, kOnGUIBit = 4, kEveryRepeatingMoment = 7 };
+
+template <class T>
+constexpr unsigned repeatingMomentsOf() {
+  unsigned bits = 0;
+  if (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) bits |= kFixedUpdateBit;
+  if (!std::is_same_v<decltype(&T::update), void (Component::*)()>) bits |= kUpdateBit;
+  if (!std::is_same_v<decltype(&T::onGUI), void (Component::*)()>) bits |= kOnGUIBit;
+  return bits;
+}
+
 struct ComponentTypeInfo {
   std::string name;
+  unsigned repeatingMoments = kEveryRepeatingMoment;
   std::type_index type = std::type_index(typeid(void));
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
@@ -470,6 +489,7 @@ class ComponentRegistry {
   template <class T>
   ComponentTypeBuilder<T> add(std::string name) {
     auto& info = insert(std::move(name), std::type_index(typeid(T)), [] { return std::unique_ptr<Component>(new T()); });
+    info.repeatingMoments = repeatingMomentsOf<T>();
     return ComponentTypeBuilder<T>(info);
   }
   const ComponentTypeInfo* find(std::string_view name) const;
