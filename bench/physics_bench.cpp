@@ -12,6 +12,8 @@
 //   level turn: a ground, three towers of 40 planks (2 × 0.24 m), six round
 //     bodies on them and a ball thrown in at 20 m/s; the engine loads it from a
 //     scene file; every body carries a per-step, per-frame and contact behaviour.
+//   towers at rest: the level turn's towers and bottles with no ball: they settle within half a
+//     second and sleep for the rest of the turn, so the figure is the engine's own cost per body.
 //   pyramid: 210 boxes in 20 rows settling, built in code, no behaviours.
 
 #include <benchmark/benchmark.h>
@@ -38,7 +40,7 @@ namespace {
 
 constexpr float kStep = Engine::kPhysicsStep;
 constexpr int kSteps = 500;  // one 10-second turn
-constexpr double kLimit = 1.1;
+constexpr double kLimit = 1.05;
 constexpr float kSlowSquaredSpeed = 0.05f;  // the game's resting test, m²/s²
 
 // ----------------------------------------------------------------------------
@@ -110,6 +112,12 @@ SceneSpec levelTurn() {
   }
   scene.bodies.push_back(roundBody("ball", {-6, 4}, 0.235f, 1));
   scene.bodies.back().velocity = {19.5f, 4};  // about 20 m/s, into the first tower
+  return scene;
+}
+
+SceneSpec towersAtRest() {
+  SceneSpec scene = levelTurn();
+  scene.bodies.pop_back();  // the ball
   return scene;
 }
 
@@ -373,9 +381,11 @@ void compare(benchmark::State& state, const char* name, const SceneSpec& scene, 
 }
 
 void levelTurn(benchmark::State& state) { compare(state, "level turn", levelTurn(), true); }
+void towersAtRest(benchmark::State& state) { compare(state, "towers at rest", towersAtRest(), true); }
 void pyramidSettling(benchmark::State& state) { compare(state, "pyramid", pyramid(), false); }
 
 BENCHMARK(levelTurn)->Name("PhysicsLevelTurn/500steps")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
+BENCHMARK(towersAtRest)->Name("PhysicsTowersAtRest/500steps")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 BENCHMARK(pyramidSettling)
     ->Name("PhysicsPyramid210/500steps")
     ->UseManualTime()

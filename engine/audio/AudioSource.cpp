@@ -21,6 +21,7 @@ void AudioSource::stop() {
 bool AudioSource::isPlaying() const { return voice_ && voice_->system && voice_->system->isPlaying(*voice_); }
 
 void AudioSource::onEnable() {
+  if (!voice_) voice_ = std::make_shared<VoiceLink>();  // made with the object, not on a frame that plays
   if (playOnAwake) play();
 }
 

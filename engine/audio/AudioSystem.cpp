@@ -49,6 +49,10 @@ void AudioSystem::update(float realSeconds) {
   }
 }
 
+void AudioSystem::prepare(const SceneAssets& assets) {
+  for (const std::string& clip : assets.clips) clips_.find(clip);
+}
+
 void AudioSystem::play(const std::shared_ptr<VoiceLink>& voice, const std::string& clip, bool loop, float volume) {
   adopt(voice);
   stop(*voice);

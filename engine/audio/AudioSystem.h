@@ -37,6 +37,8 @@ class AudioSystem : public AudioBackend {
 
   /// Advances silent voices by `realSeconds` (the engine calls it once a frame).
   void update(float realSeconds) override;
+  /// Loads every clip the scene names (headers only in silent mode, decoded with a device).
+  void prepare(const SceneAssets& assets) override;
 
   /// Plays clip `clip` from its start for `voice` (AudioSource::play); a missing clip stops the voice.
   void play(const std::shared_ptr<VoiceLink>& voice, const std::string& clip, bool loop, float volume);

@@ -70,9 +70,7 @@ std::unique_ptr<AudioClip> ClipLibrary::loadFile(const std::filesystem::path& fi
     clip->seconds = decodedSeconds(*clip->samples);
     return clip;
   }
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto seconds = clipLengthSeconds(bytes);
+  auto seconds = clipFileLengthSeconds(file);
   if (!seconds) {
     logProblem(name, file.string() + ": not a WAV or Ogg Vorbis file; it plays nothing");
     return nullptr;

@@ -21,9 +21,16 @@ class PhysicsBackend {
 };
 
 /// Drawing (engine/render): the world, the UI canvas and the immediate-mode layer for one frame.
+/// The assets a loaded scene and its templates name, by kind (names as in scene files, sorted).
+struct SceneAssets {
+  std::vector<std::string> sprites, clips;
+};
+
 class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
+  /// After a scene load: gets the scene's pictures ready, so that no frame after the first waits for one.
+  virtual void prepare(const SceneAssets&) {}
   /// Draws the frame; calls World::runOnGUI between the canvas and the immediate-mode layer.
   virtual void draw(World& world) = 0;
 };
@@ -33,6 +40,8 @@ class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
   virtual void update(float realSeconds) = 0;
+  /// After a scene load: loads the scene's clips, so that no frame reads a sound file.
+  virtual void prepare(const SceneAssets&) {}
 };
 
 /// Input (engine/input): fills this frame's input state (window events or a script).
@@ -69,6 +78,8 @@ class SceneBackend {
   virtual class GameObject* instantiate(World& world, const std::string& templateName) = 0;
   /// The file of scene `name` as messages name it ("content/scenes/3.json").
   virtual std::string fileOf(const std::string& name) const = 0;
+  /// The assets that the last loaded scene and its templates name.
+  virtual SceneAssets assetsOfLastLoad() const { return {}; }
 };
 
 }  // namespace sg

@@ -57,6 +57,9 @@ bool Engine::savePrefsBeforeExit() {
 void Engine::loadSceneNow(const std::string& name) {
   if (!scenes_) throw std::logic_error("no scene library");
   scenes_->load(*world_, name);
+  SceneAssets assets = scenes_->assetsOfLastLoad();
+  if (audio_) audio_->prepare(assets);
+  if (render_) render_->prepare(assets);
   scheduler_.dropOrphans();
   activeName_ = name;
 }

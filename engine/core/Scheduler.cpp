@@ -84,23 +84,17 @@ void Scheduler::runDue(World& world, double now) {
 }
 
 void Scheduler::runDueCalls(World& world, double now) {
-  std::vector<bool> finished(calls_.size(), false);
   for (std::size_t i = 0, n = calls_.size(); i < n; ++i) {
     if (now < calls_[i].dueTime) continue;
-    finished[i] = true;
-    DelayedCall call = calls_[i];  // the call may schedule more, growing calls_
-    if (call.removal) {
-      world.destroyAtEndOfFrame(*call.removal);
-    } else if (Component* owner = call.owner.tryGet()) {
-      world.callMoment(*owner, Moment::DelayedCall, call.call);
+    calls_[i].done = true;
+    if (calls_[i].removal) {
+      world.destroyAtEndOfFrame(*calls_[i].removal);
+    } else if (Component* owner = calls_[i].owner.tryGet()) {
+      std::function<void()> call = std::move(calls_[i].call);  // the call may schedule more, growing calls_
+      world.callMoment(*owner, Moment::DelayedCall, call);
     }
   }
-  std::size_t index = 0;
-  std::erase_if(calls_, [&](const DelayedCall&) {
-    bool done = index < finished.size() && finished[index];
-    ++index;
-    return done;
-  });
+  std::erase_if(calls_, [](const DelayedCall& c) { return c.done; });
 }
 
 void Scheduler::advanceTweens(World& world, double now) {

@@ -55,6 +55,8 @@ class Scheduler {
   void runDue(World& world, double now);
   /// Drops every entry whose owner is gone.
   void dropOrphans();
+  /// How many routines, delayed calls, removals and tweens are waiting (benches tell quiet frames by it).
+  std::size_t pendingCount() const { return routines_.size() + calls_.size() + tweens_.size(); }
 
  private:
   struct RoutineEntry {
@@ -69,6 +71,7 @@ class Scheduler {
     Ref<GameObject> removal;  // set for a delayed removal instead of a call
     double dueTime;
     std::function<void()> call;
+    bool done = false;
   };
   void resume(World& world, RoutineEntry& entry, double now);
   void advanceTweens(World& world, double now);

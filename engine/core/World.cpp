@@ -58,6 +58,7 @@ Component* World::addComponent(GameObject& object, const ComponentTypeInfo& type
   c->creationOrder_ = nextCreation_++;
   object.components_.push_back(std::move(component));
   components_.push_back(c);
+  ++changes_;
   if (type.repeatingMoments & kFixedUpdateBit) fixedUpdaters_.push_back(c);
   if (type.repeatingMoments & kUpdateBit) updaters_.push_back(c);
   if (type.repeatingMoments & kOnGUIBit) guiDrawers_.push_back(c);
@@ -73,6 +74,7 @@ void World::holdMoments() { holding_ = true; }
 
 void World::releaseMoments() {
   holding_ = false;
+  subtreeScratch_.reserve(components_.size());  // room for any activation change in this scene
   std::vector<Component*> held;
   held.swap(heldComponents_);
   for (Component* c : held)
@@ -87,6 +89,7 @@ void World::refreshEnabled(Component& c) {
     callMoment(c, Moment::Awake, [&c] { c.awake(); });
   }
   bool shouldBeEnabled = objectActive && c.enabled_ && c.life_->alive;
+  if (shouldBeEnabled != c.enabledSeen_) ++changes_;
   if (shouldBeEnabled && !c.enabledSeen_) {
     c.enabledSeen_ = true;
     callMoment(c, Moment::OnEnable, [&c] { c.onEnable(); });
@@ -97,14 +100,21 @@ void World::refreshEnabled(Component& c) {
 }
 
 void World::activationChanged(GameObject& object) {
-  // Copy: a moment may add components to the subtree.
-  std::vector<Component*> subtree;
-  std::function<void(GameObject&)> collect = [&](GameObject& o) {
-    for (auto& c : o.components_) subtree.push_back(c.get());
-    for (GameObject* child : o.children_) collect(*child);
-  };
-  collect(object);
+  // Copy: a moment may add components to the subtree. The list keeps its room between changes;
+  // a change made from inside one of these moments takes a list of its own.
+  std::vector<Component*> nested;
+  std::vector<Component*>& subtree = refreshing_ ? nested : subtreeScratch_;
+  subtree.clear();
+  collectComponents(object, subtree);
+  bool outer = !refreshing_;
+  refreshing_ = true;
   for (Component* c : subtree) refreshEnabled(*c);
+  if (outer) refreshing_ = false;
+}
+
+void World::collectComponents(GameObject& object, std::vector<Component*>& into) {
+  for (auto& c : object.components_) into.push_back(c.get());
+  for (GameObject* child : object.children_) collectComponents(*child, into);
 }
 
 void World::enabledChanged(Component& component) { refreshEnabled(component); }
@@ -140,6 +150,7 @@ void World::removeTree(GameObject& object) {
   };
   collect(object);
   for (GameObject* o : tree) o->removed_ = true;
+  ++changes_;
   for (GameObject* o : tree)
     for (auto& c : o->components_)
       if (c->enabledSeen_) {

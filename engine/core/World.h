@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -64,6 +65,14 @@ class World {
   std::vector<Ref<GameObject>> findWithTag(std::string_view tag) const;
   /// The active objects tagged `tag`, in creation order, into `found` (its room is reused).
   void findWithTag(std::string_view tag, std::vector<Ref<GameObject>>& found) const;
+  /// The first active, enabled component of type T in creation order, or nullptr; kept between
+  /// calls until a component is added, enabled, disabled or removed (the main camera is asked often).
+  template <class T>
+  T* firstActiveAndEnabled() const {
+    FirstFound& slot = firstFound_[std::type_index(typeid(T))];
+    if (slot.changes != changes_ || !slot.valid) slot = {findFirst<T>(), changes_, true};
+    return static_cast<T*>(slot.component);
+  }
   /// Top-level objects in creation order.
   std::vector<GameObject*> roots() const;
   /// Every live object in creation order.
@@ -109,6 +118,18 @@ class World {
   void indexTag(GameObject& object);
   void unindexTag(GameObject& object, const std::string& tag);
   void refreshEnabled(Component& component);
+  static void collectComponents(GameObject& object, std::vector<Component*>& into);
+  template <class T>
+  T* findFirst() const {
+    for (Component* c : components_)
+      if (auto* t = dynamic_cast<T*>(c); t && t->isActiveAndEnabled()) return t;
+    return nullptr;
+  }
+  struct FirstFound {
+    Component* component = nullptr;
+    std::uint64_t changes = 0;
+    bool valid = false;
+  };
   void removeTree(GameObject& object);
   void compact();
 
@@ -122,6 +143,10 @@ class World {
   // Live objects by tag, each list in creation order.
   std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> byTag_;
   std::uint64_t nextObject_ = 0;
+  std::uint64_t changes_ = 0;
+  std::vector<Component*> subtreeScratch_;  // activationChanged's list, kept between calls
+  bool refreshing_ = false;  // bumped when a component is added, enabled, disabled or removed
+  mutable std::unordered_map<std::type_index, FirstFound> firstFound_;
   std::vector<GameObject*> pendingRemoval_;
   std::vector<Component*> heldComponents_;
   bool holding_ = false;

@@ -8,8 +8,8 @@ namespace {
 Vec2 vec(b2Vec2 v) { return {v.x, v.y}; }
 }  // namespace
 
-ContactDispatcher::ContactDispatcher(const std::vector<ContactRecord>& records) {
-  reports_.reserve(records.size());
+void ContactDispatcher::prepare(const std::vector<ContactRecord>& records) {
+  reports_.clear();
   for (const ContactRecord& r : records) {
     Report& report = reports_.emplace_back();
     report.point = vec(r.point);
@@ -49,10 +49,13 @@ template <class Call>
 void ContactDispatcher::callEach(World& world, const Report& report, const Ref<GameObject>& object, Moment moment,
                                  Call call) {
   if (!object) return;
-  for (const Ref<Component>& component : object->components()) {
-    if (!report.alive()) return;
-    Component* c = component.tryGet();
-    if (c && c->isActiveAndEnabled()) world.callMoment(*c, moment, [&] { call(*c); });
+  // The components the object has now; a handler may add more (they hear the next contact) and
+  // a removal frees nothing before the end of the frame.
+  const GameObject& target = *object;
+  for (std::size_t i = 0, n = target.components_.size(); i < n; ++i) {
+    if (!report.alive() || !object) return;
+    Component* c = target.components_[i].get();
+    if (c->isActiveAndEnabled()) world.callMoment(*c, moment, [&] { call(*c); });
   }
 }
 

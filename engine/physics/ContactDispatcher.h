@@ -17,8 +17,9 @@ namespace sg {
 
 class ContactDispatcher {
  public:
-  /// Converts what the recorder wrote into handle-based reports; call right after the step.
-  explicit ContactDispatcher(const std::vector<ContactRecord>& records);
+  /// Converts what the recorder wrote into handle-based reports, in place of the last step's
+  /// (their room is reused); call right after the step.
+  void prepare(const std::vector<ContactRecord>& records);
   /// Calls onCollisionEnter / onTriggerEnter on every enabled component of both sides, via World::callMoment.
   void deliver(World& world) const;
 

@@ -1,5 +1,7 @@
 #include "engine/physics/ContactRecorder.h"
 
+#include <algorithm>
+
 #include <functional>
 
 namespace sg {
@@ -14,8 +16,19 @@ ContactRecorder::Pair ContactRecorder::pairOf(b2Contact& contact) {
   return std::less<const FixtureLink*>()(a, b) ? Pair(a, b) : Pair(b, a);
 }
 
+std::vector<ContactRecorder::Touching>::iterator ContactRecorder::find(const Pair& pair) {
+  return std::lower_bound(touching_.begin(), touching_.end(), pair,
+                          [](const Touching& t, const Pair& p) { return t.pair < p; });
+}
+
 void ContactRecorder::BeginContact(b2Contact* contact) {
-  if (++touching_[pairOf(*contact)] > 1) return;
+  Pair pair = pairOf(*contact);
+  auto it = find(pair);
+  if (it != touching_.end() && it->pair == pair) {
+    ++it->fixtureContacts;
+    return;
+  }
+  touching_.insert(it, {pair, 1});
   ContactRecord record;
   record.a = linkOf(contact->GetFixtureA());
   record.b = linkOf(contact->GetFixtureB());
@@ -31,10 +44,14 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
 }
 
 void ContactRecorder::EndContact(b2Contact* contact) {
-  auto it = touching_.find(pairOf(*contact));
-  if (it != touching_.end() && --it->second == 0) touching_.erase(it);
+  Pair pair = pairOf(*contact);
+  auto it = find(pair);
+  if (it != touching_.end() && it->pair == pair && --it->fixtureContacts == 0) touching_.erase(it);
 }
 
-std::vector<ContactRecord> ContactRecorder::takeBegun() { return std::exchange(begun_, {}); }
+void ContactRecorder::takeBegun(std::vector<ContactRecord>& into) {
+  into.clear();
+  into.swap(begun_);
+}
 
 }  // namespace sg

@@ -11,7 +11,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -32,19 +31,22 @@ class ContactRecorder : public b2ContactListener {
   /// Called by Box2D inside the step (and while fixtures are destroyed).
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
-  /// The contacts that began since the last call, in Box2D's order; the caller owns them.
-  std::vector<ContactRecord> takeBegun();
+  /// Swaps the contacts that began since the last call, in Box2D's order, into `into` (cleared
+  /// first); the two lists trade their room, so a steady stream of contacts allocates nothing.
+  void takeBegun(std::vector<ContactRecord>& into);
 
  private:
   using Pair = std::pair<const FixtureLink*, const FixtureLink*>;
-  struct PairHash {
-    std::size_t operator()(const Pair& p) const {
-      return std::hash<const void*>()(p.first) * 31 + std::hash<const void*>()(p.second);
-    }
+  struct Touching {
+    Pair pair;
+    int fixtureContacts = 0;
   };
   static Pair pairOf(b2Contact& contact);
+  std::vector<Touching>::iterator find(const Pair& pair);
 
-  std::unordered_map<Pair, int, PairHash> touching_;  // fixture contacts touching per collider pair
+  // Fixture contacts touching per collider pair, sorted by pair: a flat list keeps its room, so
+  // contacts that begin and end allocate nothing once it has grown.
+  std::vector<Touching> touching_;
   std::vector<ContactRecord> begun_;
 };
 

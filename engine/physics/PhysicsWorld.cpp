@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -95,10 +96,14 @@ Rigidbody2D* PhysicsWorld::nearestRigidbody(const GameObject& object) {
 
 void PhysicsWorld::step(float seconds) {
   synchronize();
+  auto start = std::chrono::steady_clock::now();
   world_.Step(seconds, kVelocityIterations, kPositionIterations);
+  box2dSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   copyBodiesToObjects();
-  ContactDispatcher reports(recorder_.takeBegun());
-  reports.deliver(Engine::current().world());
+  recorder_.takeBegun(begun_);
+  contactsBegun_ += static_cast<long>(begun_.size());
+  reports_.prepare(begun_);
+  reports_.deliver(Engine::current().world());
 }
 
 void PhysicsWorld::synchronize() {

@@ -22,6 +22,7 @@
 
 #include "engine/core/Backends.h"
 #include "engine/physics/BodyLink.h"
+#include "engine/physics/ContactDispatcher.h"
 #include "engine/physics/ContactRecorder.h"
 #include "engine/physics/FixtureLink.h"
 #include "game/platform/physics.h"
@@ -48,6 +49,10 @@ class PhysicsWorld : public PhysicsBackend {
 
   /// Engine::runPhysics calls this once per fixed step of `seconds`.
   void step(float seconds) override;
+  /// Seconds spent inside Box2D's own step since the world was made (benches compare it with a frame).
+  double box2dSeconds() const { return box2dSeconds_; }
+  /// Contacts begun since the world was made (benches tell quiet frames by it).
+  long contactsBegun() const { return contactsBegun_; }
   /// Brings bodies and fixtures up to date with the components (before steps and queries).
   void synchronize();
 
@@ -68,11 +73,15 @@ class PhysicsWorld : public PhysicsBackend {
   void copyBodiesToObjects();
 
   ContactRecorder recorder_;
+  std::vector<ContactRecord> begun_;  // this step's contacts, handed over by the recorder
+  ContactDispatcher reports_;
   b2World world_;
   std::vector<std::unique_ptr<BodyLink>> bodies_;        // attach order
   std::vector<std::unique_ptr<FixtureLink>> colliders_;  // attach order
   bool membershipChanged_ = false;  // a Rigidbody2D joined or left: colliders find their carrier again
   std::uint32_t queryMark_ = 0;
+  double box2dSeconds_ = 0;
+  long contactsBegun_ = 0;
 };
 
 }  // namespace sg

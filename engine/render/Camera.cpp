@@ -6,12 +6,7 @@
 
 namespace sg {
 
-Camera* findMainCamera(const World& world) {
-  for (GameObject* object : world.objects())
-    for (const auto& camera : object->getComponents<Camera>())
-      if (camera->isActiveAndEnabled()) return camera.tryGet();
-  return nullptr;
-}
+Camera* findMainCamera(const World& world) { return world.firstActiveAndEnabled<Camera>(); }
 
 Ref<Camera> Camera::main() {
   Camera* camera = findMainCamera(Engine::current().world());

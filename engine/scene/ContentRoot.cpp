@@ -72,12 +72,22 @@ void ContentRoot::requireAsset(std::string_view name, AssetKind kind, const Json
     std::string stem = folder + std::string(name);
     for (const std::string& extension : files.extensions) {
       std::error_code error;
-      if (std::filesystem::is_regular_file(resolve(stem + extension, from), error)) return;
+      if (!std::filesystem::is_regular_file(resolve(stem + extension, from), error)) continue;
+      if (kind == AssetKind::Sprite) requiredSprites_.emplace(name);
+      if (kind == AssetKind::Audio) requiredClips_.emplace(name);
+      return;
     }
     tried += (tried.empty() ? "" : ", ") + displayName(stem) + files.extensions.front();
     for (std::size_t i = 1; i < files.extensions.size(); ++i) tried += " or " + files.extensions[i];
   }
   throw SceneError(from, "no " + std::string(files.kind) + " '" + std::string(name) + "' (" + tried + ")");
+}
+
+SceneAssets ContentRoot::takeRequiredAssets() const {
+  SceneAssets assets{{requiredSprites_.begin(), requiredSprites_.end()}, {requiredClips_.begin(), requiredClips_.end()}};
+  requiredSprites_.clear();
+  requiredClips_.clear();
+  return assets;
 }
 
 }  // namespace sg

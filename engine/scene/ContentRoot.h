@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/JsonPlace.h"
+#include "engine/core/Backends.h"
 #include "game/platform/scene.h"
 
 namespace sg {
@@ -25,9 +27,12 @@ class ContentRoot {
   /// balls/ball0 or sprites/balls/ball0 (.svg or .png), an audio clip "audio/whoosh" as audio/whoosh.wav
   /// or .ogg, a font "fonts/DejaVuSans-Bold" as fonts/DejaVuSans-Bold.ttf.
   void requireAsset(std::string_view name, AssetKind kind, const JsonPlace& from) const;
+  /// The sprites and clips that requireAsset found since the last call, then forgets them.
+  SceneAssets takeRequiredAssets() const;
 
  private:
   std::filesystem::path canonical_;
+  mutable std::set<std::string> requiredSprites_, requiredClips_;
   std::string label_;
 };
 

@@ -48,12 +48,14 @@ std::string SceneLibrary::fileOf(const std::string& name) const { return content
 
 void SceneLibrary::load(World& world, const std::string& name) {
   auto files = std::make_unique<ContentFiles>(content_);
+  content_.takeRequiredAssets();  // what an earlier, failed load found
   SceneBlueprint scene = BlueprintParser(*files, registry_).parseScene(sceneFile(name));
   std::vector<const BlueprintNode*> objects = addressesOf(scene.objects);
   SceneBuilder builder(world, registry_, content_);
   builder.check(objects, {});
   std::vector<SceneTree::Item> sceneObjects(objects.begin(), objects.end());
   for (const auto& [resourceName, node] : scene.resources) builder.check({&node}, sceneObjects);
+  lastAssets_ = content_.takeRequiredAssets();
   world.clearForLoad();
   builder.build(objects, {});
   resources_ = {std::move(files), std::move(scene.resources)};

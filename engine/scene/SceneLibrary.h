@@ -29,6 +29,7 @@ class SceneLibrary : public SceneBackend {
   /// makes its resources the ones instantiate uses. Throws SceneError naming the file, place and fault;
   /// then neither the world nor the resources have changed.
   void load(World& world, const std::string& name) override;
+  SceneAssets assetsOfLastLoad() const override { return lastAssets_; }
   /// A new top-level instance of resource `templateName` of the last loaded scene, owned by `world`;
   /// nullptr when there is no such resource. Throws SceneError when a path in it finds nothing.
   GameObject* instantiate(World& world, const std::string& templateName) override;
@@ -41,6 +42,7 @@ class SceneLibrary : public SceneBackend {
   };
 
   ContentRoot content_;
+  SceneAssets lastAssets_;
   const ComponentRegistry& registry_;
   std::vector<std::string> names_;
   Resources resources_;

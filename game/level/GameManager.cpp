@@ -149,11 +149,10 @@ void GameManager::endTurnWhenSettled() {
 }
 
 bool GameManager::BricksBirdsPigsStoppedMoving() const {
-  std::vector<Ref<GameObject>> watched;
+  auto moving = [](const Ref<GameObject>& object) { return object && isMoving(object); };
   for (const auto* list : {&Bricks, &Birds, &Pigs})
-    for (const Ref<GameObject>& object : *list)
-      if (object && std::find(watched.begin(), watched.end(), object) == watched.end()) watched.push_back(object);
-  return std::none_of(watched.begin(), watched.end(), isMoving);
+    if (std::any_of(list->begin(), list->end(), moving)) return false;
+  return true;
 }
 
 void GameManager::AnimateCameraToStartPosition() {

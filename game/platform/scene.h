@@ -241,6 +241,7 @@ class GameObject {
   friend class World;
   friend class Component;
   friend class PhysicsWorld;
+  friend class ContactDispatcher;
   GameObject() = default;
   void markPlacementChanged();
   void setWorldPlacementFromPhysics(Vec2 position, float degrees);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "game/platform/scene.h"
 
@@ -85,10 +86,21 @@ void stopRoutines(const Component& owner);
 /// Calls `call` after `delaySeconds` of game time, unless `owner`'s object is removed first.
 void invoke(const Component& owner, float delaySeconds, std::function<void()> call);
 
+/// A lasting address for a method of T, the same for every call with that method: a delayed call
+/// then holds two plain pointers, which std::function keeps without allocating (a method pointer
+/// itself is too big for that, and the level controller schedules its outcome every frame).
+template <class T>
+void (T::*const* lastingMethod(void (T::*method)()))() {
+  static std::vector<std::unique_ptr<void (T::*)()>> methods;  // a class delays few methods
+  for (const auto& known : methods)
+    if (*known == method) return known.get();
+  return methods.emplace_back(std::make_unique<void (T::*)()>(method)).get();
+}
+
 /// A delayed call of a component's own method: invoke(this, &GameManager::WinCode, 1.7f).
 template <class T>
 void invoke(T* owner, void (T::*method)(), float delaySeconds) {
-  invoke(*owner, delaySeconds, [owner, method] { (owner->*method)(); });
+  invoke(*owner, delaySeconds, [owner, lasting = lastingMethod(method)] { (owner->**lasting)(); });
 }
 
 }  // namespace sg

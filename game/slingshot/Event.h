@@ -5,6 +5,7 @@
 // unsubscribe while the event is being raised: the change applies from the next raise.
 
 #include <functional>
+#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -18,16 +19,18 @@ class Event {
 
   template <class T>
   void subscribe(T& subscriber, Method<T> method) {
-    handlers_.push_back({&subscriber, [method](const std::type_info& type, const void* other) {
-                           return type == typeid(Method<T>) && *static_cast<const Method<T>*>(other) == method;
-                         },
-                         [&subscriber, method](Sender& sender, const Args& args) { (subscriber.*method)(sender, args); }});
+    handlers_.push_back(std::make_shared<const Handler>(Handler{
+        &subscriber,
+        [method](const std::type_info& type, const void* other) {
+          return type == typeid(Method<T>) && *static_cast<const Method<T>*>(other) == method;
+        },
+        [&subscriber, method](Sender& sender, const Args& args) { (subscriber.*method)(sender, args); }}));
   }
 
   template <class T>
   void unsubscribe(T& subscriber, Method<T> method) {
     for (auto it = handlers_.begin(); it != handlers_.end(); ++it) {
-      if (it->subscriber == &subscriber && it->isMethod(typeid(Method<T>), &method)) {
+      if ((*it)->subscriber == &subscriber && (*it)->isMethod(typeid(Method<T>), &method)) {
         handlers_.erase(it);
         return;
       }
@@ -38,8 +41,17 @@ class Event {
   int subscriberCount() const { return static_cast<int>(handlers_.size()); }
 
   void raise(Sender& sender, const Args& args) {
-    std::vector<Handler> snapshot = handlers_;
-    for (const Handler& handler : snapshot) handler.call(sender, args);
+    // The handlers of this moment; a raise from inside a handler takes a list of its own.
+    std::vector<std::shared_ptr<const Handler>> nested;
+    auto& snapshot = raising_ ? nested : snapshot_;
+    snapshot.assign(handlers_.begin(), handlers_.end());
+    bool outer = !raising_;
+    raising_ = true;
+    for (const auto& handler : snapshot) handler->call(sender, args);
+    if (outer) {
+      raising_ = false;
+      snapshot_.clear();  // keeps its room for the next raise
+    }
   }
 
  private:
@@ -48,7 +60,9 @@ class Event {
     std::function<bool(const std::type_info&, const void*)> isMethod;
     std::function<void(Sender&, const Args&)> call;
   };
-  std::vector<Handler> handlers_;
+  std::vector<std::shared_ptr<const Handler>> handlers_;
+  std::vector<std::shared_ptr<const Handler>> snapshot_;
+  bool raising_ = false;
 };
 
 }  // namespace sg

@@ -73,6 +73,7 @@ TEST(ShippedClipLengthTest, HeadersAgreeWithTheDecoder) {
     std::ifstream in(entry.path(), std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto seconds = clipLengthSeconds(bytes);
+    EXPECT_EQ(clipFileLengthSeconds(entry.path()), seconds) << entry.path() << ": the file's headers alone";
     Mix_Chunk* decoded = Mix_LoadWAV(entry.path().c_str());
     ASSERT_TRUE(seconds && decoded) << entry.path();
     EXPECT_NEAR(*seconds, decoded->alen / kBytesPerSecond, 0.001) << entry.path();
