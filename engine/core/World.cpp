@@ -58,6 +58,7 @@ Component* World::addComponent(GameObject& object, const ComponentTypeInfo& type
   c->creationOrder_ = nextCreation_++;
   object.components_.push_back(std::move(component));
   components_.push_back(c);
+  awaitingStart_.push_back(c);
   ++changes_;
   if (type.repeatingMoments & kFixedUpdateBit) fixedUpdaters_.push_back(c);
   if (type.repeatingMoments & kUpdateBit) updaters_.push_back(c);
@@ -187,6 +188,7 @@ void World::compact() {
   std::erase_if(fixedUpdaters_, gone);
   std::erase_if(updaters_, gone);
   std::erase_if(guiDrawers_, gone);
+  std::erase_if(awaitingStart_, gone);
   std::erase_if(heldComponents_, [](Component* c) { return !c->life_->alive; });
 }
 
@@ -263,13 +265,21 @@ void World::forEachStarted(const std::vector<Component*>& list, Moment moment, B
 }
 
 void World::runStartUps() {
-  for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
-    Component* c = components_[i];
-    if (!c->started_ && c->isActiveAndEnabled()) {
+  // Only components that have not started are walked, and one that starts leaves the list. Index
+  // walk: components added by a start-up are appended and start in the next frame.
+  std::size_t kept = 0, walked = awaitingStart_.size();
+  for (std::size_t i = 0; i < walked; ++i) {
+    Component* c = awaitingStart_[i];
+    if (!c->life_->alive) continue;
+    if (c->isActiveAndEnabled()) {
       c->started_ = true;
       callMoment(*c, Moment::Start, [c] { c->start(); });
+    } else {
+      awaitingStart_[kept++] = c;
     }
   }
+  awaitingStart_.erase(awaitingStart_.begin() + static_cast<long>(kept),
+                       awaitingStart_.begin() + static_cast<long>(walked));
 }
 
 void World::runFixedUpdates() {

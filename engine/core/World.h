@@ -140,6 +140,7 @@ class World {
   std::vector<Component*> components_;  // creation order
   // The components whose type has the moment, in creation order.
   std::vector<Component*> fixedUpdaters_, updaters_, guiDrawers_;
+  std::vector<Component*> awaitingStart_;  // not started yet, in creation order
   // Live objects by tag, each list in creation order.
   std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> byTag_;
   std::uint64_t nextObject_ = 0;

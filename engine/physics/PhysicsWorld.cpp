@@ -6,7 +6,6 @@
 #include <numbers>
 #include <stdexcept>
 #include <string>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -65,28 +64,13 @@ PhysicsWorld& PhysicsWorld::require(const char* caller) {
   return *world;
 }
 
-namespace {
-// Whether a component of `component`'s dynamic type is a Rigidbody2D: dynamic_cast's answer, found
-// once per type and kept in a short list, since every collider asks it of every component on its
-// way up whenever a body joins or leaves.
-bool isRigidbody(const Component& component) {
-  static std::vector<std::pair<const std::type_info*, bool>> known;
-  const std::type_info* type = &typeid(component);
-  for (const auto& [t, is] : known)
-    if (t == type) return is;
-  bool is = dynamic_cast<const Rigidbody2D*>(&component) != nullptr;
-  known.emplace_back(type, is);
-  return is;
-}
-}  // namespace
-
 // As getComponent<Rigidbody2D>() up the hierarchy, without the handles: an object's first
 // Rigidbody2D decides for that object.
 Rigidbody2D* PhysicsWorld::nearestRigidbody(const GameObject& object) {
   for (const GameObject* o = &object; o; o = o->parent_ && o->parent_->life_->alive ? o->parent_ : nullptr) {
     for (const auto& c : o->components_) {
-      if (!isRigidbody(*c)) continue;
-      auto* rigidbody = dynamic_cast<Rigidbody2D*>(c.get());
+      if (!isA<Rigidbody2D>(*c)) continue;
+      auto* rigidbody = static_cast<Rigidbody2D*>(c.get());
       if (rigidbody->isActiveAndEnabled()) return rigidbody;
       break;
     }

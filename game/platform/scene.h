@@ -165,6 +165,19 @@ class Component {
   std::uint64_t creationOrder_ = 0;
 };
 
+/// Whether `component` is a T: dynamic_cast's answer, worked out once per dynamic type and kept,
+/// since the game looks components up by type every frame.
+template <class T>
+bool isA(const Component& component) {
+  static std::vector<std::pair<const std::type_info*, bool>> known;  // few types per T
+  const std::type_info* type = &typeid(component);
+  for (const auto& [t, is] : known)
+    if (t == type) return is;
+  bool is = dynamic_cast<const T*>(&component) != nullptr;
+  known.emplace_back(type, is);
+  return is;
+}
+
 /// A named, tagged scene object with a 2D transform (positions keep a z).
 class GameObject {
  public:
@@ -216,14 +229,14 @@ class GameObject {
   template <class T>
   Ref<T> getComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return Ref<T>(t, c->life_);
+      if (isA<T>(*c)) return Ref<T>(static_cast<T*>(c.get()), c->life_);
     return {};
   }
   template <class T>
   std::vector<Ref<T>> getComponents() const {
     std::vector<Ref<T>> found;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) found.emplace_back(t, c->life_);
+      if (isA<T>(*c)) found.emplace_back(static_cast<T*>(c.get()), c->life_);
     return found;
   }
   /// Adds a registered component type by its C++ type; the moments start as for any component.
