@@ -1,5 +1,6 @@
 #include "game/camera/PanZoom.h"
 
+#include "game/camera/ClampLowFirst.h"
 #include "game/camera/PressOwner.h"
 #include "game/platform/drawing.h"
 #include "game/platform/input.h"
@@ -11,9 +12,6 @@ namespace {
 
 constexpr int PrimaryButton = 0;
 constexpr Color LimitsColor{1, 0, 0, 1};
-
-/// lo below lo, else hi above hi, else x: with lo > hi every x at or above lo becomes hi.
-float clampLowFirst(float x, float lo, float hi) { return x < lo ? lo : (x > hi ? hi : x); }
 
 Vec3 pointerInWorld(const Camera& camera) {
   Vec3 pointer = Input::mousePosition();

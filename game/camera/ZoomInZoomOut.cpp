@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/camera/ClampLowFirst.h"
 #include "game/platform/input.h"
 
 namespace sg {
@@ -22,8 +23,7 @@ void ZoomInZoomOut::start() { mainCamera = getComponent<Camera>(); }
 
 void ZoomInZoomOut::update() {
   if (Input::touchCount() == 2) pinch();
-  float size = mainCamera->orthographicSize;
-  mainCamera->orthographicSize = size < SmallestSize ? SmallestSize : (size > LargestSize ? LargestSize : size);
+  mainCamera->orthographicSize = clampLowFirst(mainCamera->orthographicSize, SmallestSize, LargestSize);
   text->text = "Camera size " + generalNumber(mainCamera->orthographicSize);
 }
 
