@@ -1,5 +1,6 @@
 #include "game/camera/ShotCamera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
