@@ -1,4 +1,4 @@
-// Levels 1 to 5 as shipped: each is won once its bottles reach the ground, and level 1 falls to
+// Levels 1 to 30 as shipped: each is won once its bottles reach the ground, and level 1 falls to
 // one good shot for three stars.
 
 #include "game/world/Pig.h"
@@ -20,10 +20,10 @@ TEST_P(EveryLevelTest, IsWonOnceItsBottlesReachTheGround) {
   frames(1);
   std::vector<Ref<GameObject>> bottles = Scene::findWithTag("Pig");
   ASSERT_FALSE(bottles.empty());
-  float x = -4;
+  float x = -7.2f;
   for (const Ref<GameObject>& bottle : bottles) {
     EXPECT_TRUE(bottle->getComponent<Pig>()) << bottle->name();
-    bottle->setPosition({x += 0.8f, -3});  // clear of the towers, half a metre above the ground
+    bottle->setPosition({x += 0.8f, -3});  // between the slingshot and the towers, half a metre above the ground
   }
   EXPECT_TRUE(frameUntil([&] { return won(); }, 300));
   EXPECT_TRUE(Scene::findWithTag("Pig").empty());
@@ -43,7 +43,7 @@ TEST_P(EveryLevelTest, StandsStillUntilTheFirstShot) {
   EXPECT_FALSE(won());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelTest, ::testing::Range(1, 6));
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelTest, ::testing::Range(1, 31));
 
 TEST_F(LevelWinTest, OneGoodShotWinsLevelOneWithThreeStars) {
   loadLevel(1);
