@@ -58,11 +58,12 @@ TEST_F(WorldMapTest, ClearedLevelsOpenAndStarKeysMarkThatManyStars) {
 }
 
 TEST_F(WorldMapTest, LevelsTheBuildDoesNotHoldShowClosedWhateverTheRecordSays) {
-  load("menu");  // the shipped scene list
+  std::filesystem::path content = contentWithLevels({5});  // a build that holds levels 1 to 5 only
+  load("menu", content);
   Prefs::setInt("Level5Cleared", 1);
   Prefs::setInt("Level6Cleared", 1);
   Prefs::setInt("summerPanel", 1);
-  openMenu();
+  openMenu(content);
   EXPECT_FALSE(showsClosed(5));
   EXPECT_TRUE(showsClosed(6));
   EXPECT_TRUE(showsClosed(31));  // open by its missing key, but no scene yet
