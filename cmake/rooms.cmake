@@ -55,6 +55,7 @@ endforeach()
 
 # The level solver's pieces, shared by the level tools and their tests.
 slingshot_room(slingshot_level_solver tools/level_solver slingshot_all nlohmann_json::nlohmann_json)
+slingshot_room(slingshot_level_check tools/level_check slingshot_level_solver slingshot_all box2d::box2d)
 
 file(GLOB tool_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/*.cpp)
 foreach(source ${tool_sources})
@@ -63,6 +64,7 @@ foreach(source ${tool_sources})
   target_link_libraries(${tool_name} PRIVATE slingshot_all CLI11::CLI11)
 endforeach()
 target_link_libraries(level_solver PRIVATE slingshot_level_solver)
+target_link_libraries(level_check PRIVATE slingshot_level_check slingshot_level_solver)
 
 # The executable's own behaviour: flags, exit codes, reproducible headless runs.
 slingshot_tests(test_app tests/app SQLite::SQLite3)
@@ -74,11 +76,12 @@ endif()
 
 # The level tools, and every level's solution replayed by the game. The content tests are found when
 # ctest runs, so a level added to the scene list is tested without a rebuild.
-slingshot_tests(test_tools tests/tools slingshot_level_solver slingshot_all)
+slingshot_tests(test_tools tests/tools slingshot_level_check slingshot_level_solver slingshot_all)
 file(GLOB content_test_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/content/*.cpp)
 if(content_test_sources AND TARGET slingshot)
   add_executable(test_content ${content_test_sources})
-  target_link_libraries(test_content PRIVATE slingshot_level_solver slingshot_all GTest::gtest GTest::gtest_main)
+  target_link_libraries(test_content PRIVATE slingshot_level_check slingshot_level_solver slingshot_all GTest::gtest
+                        GTest::gtest_main)
   target_compile_definitions(test_content PRIVATE SLINGSHOT_BINARY="$<TARGET_FILE:slingshot>")
   add_dependencies(test_content slingshot)
   gtest_discover_tests(test_content WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)

@@ -65,6 +65,9 @@ class PhysicsWorld : public PhysicsBackend {
   /// World gravity in m/s².
   Vec2 gravity() const;
   void setGravity(Vec2 gravity);
+  /// The Box2D world itself, for tools that inspect it (the level check); synchronize first.
+  /// Fixtures' user data point to their FixtureLink, bodies' to their BodyLink.
+  b2World& box2d() { return world_; }
   /// Every linked collider whose fixtures overlap the circle (metres), once each, in Box2D's order.
   std::vector<Ref<Collider2D>> overlapCircleAll(Vec2 centre, float radius);
 

@@ -10,12 +10,14 @@
 
 namespace sg {
 
-LevelRun::LevelRun(const std::filesystem::path& content, int level, std::uint64_t seed) : level_(level), seed_(seed) {
+LevelRun::LevelRun(const std::filesystem::path& content, int level, std::uint64_t seed, int width, int height)
+    : level_(level), seed_(seed) {
   GameEngineOptions options;
   options.contentDir = content;
   options.seed = seed;
   options.recordInMemory = true;
   engine_ = makeGameEngine(options);
+  engine_->setScreenSize(width, height);
   auto input = ScriptedInput::fromJson(R"({"events": []})", "level " + std::to_string(level));
   input_ = input.get();
   // Presses reach the interface's buttons as they do in the app's headless run.
@@ -65,6 +67,8 @@ Vec2 LevelRun::restPoint() const {
   const SlingShot& slingshot = *GameManager::instance->slingshot;
   return ((slingshot.LeftSlingshotOrigin->position() + slingshot.RightSlingshotOrigin->position()) * 0.5f).xy();
 }
+
+Ref<GameObject> LevelRun::slingshot() const { return GameManager::instance->slingshot->gameObject().self(); }
 
 Ref<GameObject> LevelRun::birdInSlingshot() const {
   Ref<GameManager> level = GameManager::instance;

@@ -22,9 +22,10 @@ class LevelRun {
   /// Seconds per frame, as `slingshot --headless` runs by default.
   static constexpr float FrameTime = 1.0f / 60.0f;
 
-  /// Loads level `level` from `content` with `seed`; throws (SceneError, std::runtime_error) when
-  /// the level cannot be loaded.
-  LevelRun(const std::filesystem::path& content, int level, std::uint64_t seed);
+  /// Loads level `level` from `content` with `seed` on a screen of `width`×`height` pixels (the
+  /// app's default size unless told); throws (SceneError, std::runtime_error) when the level
+  /// cannot be loaded.
+  LevelRun(const std::filesystem::path& content, int level, std::uint64_t seed, int width = 1280, int height = 720);
   ~LevelRun();
   LevelRun(const LevelRun&) = delete;
   LevelRun& operator=(const LevelRun&) = delete;
@@ -52,6 +53,8 @@ class LevelRun {
   std::vector<Ref<GameObject>> birds() const;
   /// The point the slingshot's bands pull from: midway between their two fixed ends.
   Vec2 restPoint() const;
+  /// The slingshot's object.
+  Ref<GameObject> slingshot() const;
   /// The bird in the slingshot, or empty.
   Ref<GameObject> birdInSlingshot() const;
 
