@@ -65,6 +65,7 @@ foreach(source ${tool_sources})
 endforeach()
 target_link_libraries(level_solver PRIVATE slingshot_level_solver)
 target_link_libraries(level_check PRIVATE slingshot_level_check slingshot_level_solver)
+target_link_libraries(simulation_speed_bench PRIVATE slingshot_level_solver)
 
 # The executable's own behaviour: flags, exit codes, reproducible headless runs.
 slingshot_tests(test_app tests/app SQLite::SQLite3)

@@ -9,11 +9,12 @@
 #include <iostream>
 #include <thread>
 
-#include "engine/scene/SceneError.h"
+#include "tools/level_solver/ContactSheet.h"
 #include "tools/level_solver/ForkedWork.h"
 #include "tools/level_solver/JobTokens.h"
 #include "tools/level_solver/LevelList.h"
 #include "tools/level_solver/LevelSolver.h"
+#include "tools/level_solver/LevelsTable.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Proves levels winnable with three stars: searches shots through the real game and writes each "
@@ -33,6 +34,12 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 8));
   app.add_option("--beam", settings.beamWidth, "Turns followed when a turn cannot win with three stars")
       ->check(CLI::Range(1, 10));
+  std::string docs;
+  bool noSolve = false;
+  app.add_option("--docs", docs,
+                 "Then write <docs>/levels.md (the table of every level and its solution) and <docs>/levels.png (the start "
+                 "frame of every level)");
+  app.add_flag("--no-solve", noSolve, "Solve nothing (with --docs: only write the table and the picture)");
   CLI11_PARSE(app, argc, argv);
   if (solutions.empty()) solutions = (std::filesystem::path(content) / "solutions").string();
 
@@ -45,6 +52,7 @@ int main(int argc, char** argv) {
     sg::JobTokens tokens(jobs);
     sg::LevelSolver solver(content, solutions, seed, tokens, settings);
     int unsolved = 0;
+    if (noSolve) levels.clear();
     sg::ForkedWork::run(
         levels.size(), static_cast<std::size_t>(jobs), nullptr,
         [&](std::size_t i) { return toJson(solver.solve(levels[i])).dump(); },
@@ -57,6 +65,13 @@ int main(int argc, char** argv) {
           std::cout << report.line() << std::endl;
         });
     if (unsolved) std::cout << unsolved << " of " << levels.size() << " levels not solved" << std::endl;
+    if (!docs.empty()) {
+      std::filesystem::path folder = docs;
+      std::filesystem::create_directories(folder);
+      sg::LevelsTable::write(content, solutions, known, folder / "levels.md", "levels.png");
+      sg::ContactSheet::write(content, known, folder / "levels.png");
+      std::cout << "wrote " << (folder / "levels.md").string() << " and " << (folder / "levels.png").string() << std::endl;
+    }
     return unsolved ? 1 : 0;
   } catch (const std::exception& e) {
     std::cerr << "level_solver: " << e.what() << "\n";
