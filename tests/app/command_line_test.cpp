@@ -112,4 +112,24 @@ TEST_F(CommandLineTest, SameInputsGiveAByteIdenticalDump) {
   EXPECT_EQ(first, second);
 }
 
+TEST_F(CommandLineTest, ARecordedScriptReplaysWithItsOwnSeedUnlessTold) {
+  // Level 3's solution breaks ice blocks cut into pieces at run time, from the seeded random numbers.
+  std::string solution = readFile(std::filesystem::path(SLINGSHOT_CONTENT_DIR) / "solutions" / "3.json");
+  auto seedAt = solution.find("\"seed\": ");
+  ASSERT_NE(seedAt, std::string::npos);
+  solution.replace(seedAt, solution.find(',', seedAt) - seedAt, "\"seed\": 99");
+  auto script = dir / "recorded.json";
+  std::ofstream(script) << solution;
+  auto dumpWith = [&](const std::string& name, const std::string& seed) {
+    auto file = dir / name;
+    Result r = run("--headless --scene 3 --frames 400 " + seed + saveDir() + " --input " + script.string() + " --dump " +
+                   file.string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    return readFile(file);
+  };
+  std::string own = dumpWith("own.jsonl", ""), told99 = dumpWith("99.jsonl", "--seed 99 "), told1 = dumpWith("1.jsonl", "--seed 1 ");
+  EXPECT_EQ(own, told99);
+  EXPECT_NE(own, told1) << "the seed decides how the ice breaks";
+}
+
 }  // namespace
