@@ -1,6 +1,7 @@
 #include "tools/level_solver/LevelSolver.h"
 
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 
 #include "game/platform/prefs.h"
@@ -18,14 +19,16 @@ LevelReport LevelSolver::solve(int level) {
   LevelReport report;
   report.level = level;
   auto searched = ForkedWork::run(1, 1, nullptr, [&](std::size_t) {
-    LevelRun run(content_, level, seed_);
     SearchResult found;
-    int birds = static_cast<int>(run.birds().size());
-    if (!Player::bringFirstBird(run)) {
-      found.failure = "the first bird never reaches the slingshot";
-    } else {
-      found = ShotSearch(run, tokens_, settings_).search(1);
+    std::unique_ptr<LevelRun> run;
+    try {
+      run = std::make_unique<LevelRun>(content_, level, seed_);
+    } catch (const std::exception& e) {
+      found.failure = std::string("does not load: ") + e.what();
     }
+    int birds = run ? static_cast<int>(run->birds().size()) : 0;
+    if (run && !Player::bringFirstBird(*run)) found.failure = "the first bird never reaches the slingshot";
+    if (run && found.failure.empty()) found = ShotSearch(*run, tokens_, settings_).search(1);
     nlohmann::json json = toJson(found);
     json["birds"] = birds;
     return json.dump();
