@@ -1,6 +1,6 @@
 // Every level in the scene list passes the level check: it loads, nothing overlaps at the start,
-// it stands still until the first shot and its bottles and slingshot are within the camera's
-// limits. One test per level.
+// it stands still until the first shot, its bottles and slingshot are within the camera's limits
+// and its start frame shows them on every window shape. One test per level.
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,7 @@ namespace {
 class LevelCheckTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(LevelCheckTest, HasNothingForItsAuthorToFix) {
-  using Part = LevelCheck::Part;
-  std::vector<std::string> problems =
-      LevelCheck::problems(SLINGSHOT_CONTENT_DIR, GetParam(), {Part::Overlaps, Part::StandsStill, Part::CameraReach});
+  std::vector<std::string> problems = LevelCheck::problems(SLINGSHOT_CONTENT_DIR, GetParam());
   std::string lines = std::accumulate(problems.begin(), problems.end(), std::string(),
                                       [](const std::string& all, const std::string& p) { return all + "\n  " + p; });
   EXPECT_TRUE(problems.empty()) << "level " << GetParam() << " (build/level_check " << GetParam() << "):" << lines;
