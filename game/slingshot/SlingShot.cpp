@@ -6,7 +6,6 @@
 #include "game/platform/input.h"
 #include "game/platform/physics.h"
 #include "game/platform/time.h"
-#include "game/platform/tween.h"
 #include "game/slingshot/Bird.h"
 
 namespace sg {
@@ -68,6 +67,7 @@ void SlingShot::pullTowardsPointer() {
     getComponent<AudioSource>()->play();
     OnetimeAudio = false;
   }
+  returnSlide.kill();  // a press during the slide back takes the bird from it
   Vec3 offset = pointer - SlingshotMiddleVector;
   bool beyondReach = offset.magnitude() > PullReach;
   BirdToThrow->setPosition(beyondReach ? SlingshotMiddleVector + offset.normalized() * PullReach : pointer);
@@ -84,11 +84,13 @@ void SlingShot::release() {
     ThrowBird(distance);
     return;
   }
-  // Each frame the pointer stays up starts another slide from where the bird is; the first to end resets.
-  moveTo(BirdToThrow, BirdWaitPosition->position(), distance * ReturnSecondsPerMetre,
-         [self = self<SlingShot>()] {
-           if (self) self->InitializeBird();
-         });
+  // The release steps repeat every frame the pointer stays up, but the slide starts once: a new
+  // slide each frame would start from where the last one just put the bird and pin it there.
+  if (returnSlide.running()) return;
+  returnSlide = moveTo(BirdToThrow, BirdWaitPosition->position(), distance * ReturnSecondsPerMetre,
+                       [self = self<SlingShot>()] {
+                         if (self) self->InitializeBird();
+                       });
 }
 
 void SlingShot::InitializeBird() {

@@ -5,6 +5,7 @@
 
 #include "game/platform/drawing.h"
 #include "game/platform/scene.h"
+#include "game/platform/tween.h"
 #include "game/slingshot/Event.h"
 #include "game/slingshot/EventArgs.h"
 #include "game/slingshot/SlingshotState.h"
@@ -60,6 +61,7 @@ class SlingShot : public Component {
 
   Vec3 SlingshotMiddleVector;
   bool OnetimeAudio = false;
+  Tween returnSlide;  // the slide back after a short release, while it runs
 };
 
 }  // namespace sg

@@ -83,12 +83,46 @@ TEST_F(SlingShotTest, APullOfOneOrLessSlidesBackWhileAnythingLongerThrows) {
       continue;
     }
     EXPECT_EQ(slingshot().slingshotState, SlingshotState::UserPulling) << c.pull;
-    // Every frame the pointer stays up starts one more slide; all of them end within about 0.1 s.
     seconds(0.25f);
     EXPECT_EQ(slingshot().slingshotState, SlingshotState::Idle) << c.pull;
     EXPECT_EQ(bird().position(), Vec3(0, 0)) << c.pull;
     EXPECT_EQ(bird().getComponent<Bird>()->State(), BirdState::BeforeThrown) << c.pull;
   }
+}
+
+TEST_F(SlingShotTest, AShortReleaseSlidesBackSteadilyWithinItsTimeAndStaysOnceIdle) {
+  bringBirdToOrigin();
+  pullTo({-1, 0});
+  pointer->release();
+  frames(1);  // the release frame starts the slide
+  float released = now();
+  float distance = 1;
+  // The bird closes in every frame, and is home within the slide's 0.1 s (a frame of slack).
+  while (slingshot().slingshotState == SlingshotState::UserPulling) {
+    ASSERT_LT(now() - released, 0.1f + 2 * FrameTime) << "still sliding";
+    frames(1);
+    float left = bird().position().magnitude();
+    if (slingshot().slingshotState == SlingshotState::UserPulling) {
+      EXPECT_LT(left, distance) << "at " << now() - released;
+    }
+    distance = left;
+  }
+  for (int frame = 0; frame < 20; ++frame) {
+    EXPECT_EQ(bird().position(), Vec3(0, 0)) << "frame " << frame << " after the slide";
+    EXPECT_EQ(slingshot().slingshotState, SlingshotState::Idle);
+    frames(1);
+  }
+}
+
+TEST_F(SlingShotTest, APressDuringTheSlideBackTakesTheBirdFromIt) {
+  bringBirdToOrigin();
+  pullTo({-1, 0});
+  pointer->release();
+  frames(2);
+  pullTo({-1.2f, 0});
+  seconds(0.2f);
+  expectNear(bird().position(), {-1.2f, 0}, "bird held by the pointer");
+  EXPECT_EQ(slingshot().slingshotState, SlingshotState::UserPulling);
 }
 
 TEST_F(SlingShotTest, ThePreviewShowsFivePointsOfTheFreeFlight) {
