@@ -62,6 +62,8 @@ void Engine::loadSceneNow(const std::string& name) {
   if (render_) render_->prepare(assets);
   scheduler_.dropOrphans();
   activeName_ = name;
+  // A stopped clock belongs to the scene that stopped it (a pause): every scene starts running.
+  clock_.timeScale = 1;
 }
 
 void Engine::requestLoad(int index) { pendingLoad_ = index; }

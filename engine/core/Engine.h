@@ -89,7 +89,8 @@ class Engine {
   int screenHeight() const { return screenHeight_; }
   void setScreenSize(int width, int height) { screenWidth_ = width, screenHeight_ = height; }
 
-  /// Loads a scene now, by name (app start-up and tests); throws SceneError on bad input.
+  /// Loads a scene now, by name (app start-up and tests), with the time scale back at 1; throws
+  /// SceneError on bad input.
   void loadSceneNow(const std::string& name);
   /// Requests a scene for the end of the frame.
   void requestLoad(int index);

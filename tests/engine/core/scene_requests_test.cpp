@@ -34,6 +34,13 @@ TEST_F(SceneRequestsTest, LoadByIndexWaitsForTheEndOfTheFrame) {
   EXPECT_FALSE(Scene::find("requester"));
 }
 
+TEST_F(SceneRequestsTest, EveryLoadStartsTheSceneWithTimeRunning) {
+  Time::setTimeScale(0);
+  Scene::load(1);
+  runFrames(1);
+  EXPECT_EQ(Time::timeScale(), 1);
+}
+
 TEST_F(SceneRequestsTest, KeptObjectSurvivesALoadByName) {
   auto& keeper = addProbe("keeper");
   Scene::keepAcrossLoads(keeper.object());

@@ -20,6 +20,18 @@ TEST_F(ReplayTest, TheRKeyReloadsTheLevelOncePerPress) {
   EXPECT_TRUE(reloaded);
 }
 
+TEST_F(ReplayTest, RAfterPauseReloadsARunningLevel) {
+  load("1");
+  frames(1);
+  press("Canvas/PauseButton");
+  frames(1);
+  ASSERT_EQ(Time::timeScale(), 0);
+  pointer->key("r");
+  frames(1);
+  bringFirstBird();
+  EXPECT_EQ(Time::timeScale(), 1);
+}
+
 TEST_F(ReplayTest, ReplayingAWonLevelRestartsItAndKeepsItsKeys) {
   load("2");
   frames(1);
