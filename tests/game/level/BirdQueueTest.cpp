@@ -20,6 +20,23 @@ TEST_F(BirdQueueTest, QueuesBirdsByNameWhateverTheirOrderInTheScene) {
   EXPECT_FALSE(slingshot().enabled());
 }
 
+TEST_F(BirdQueueTest, EveryBallOfEveryLevelIsWhollyOnScreenAtTheStart) {
+  load("menu");
+  std::vector<std::string> levels = engine->scenes()->sceneNames();
+  std::erase(levels, "menu");
+  for (const std::string& name : levels) {
+    load(name);
+    frames(1);
+    for (const Ref<GameObject>& bird : Scene::findWithTag("Bird")) {
+      const float radius = 0.25f;  // the ball picture's, not the larger collider before the throw
+      Vec3 low = Camera::main()->worldToScreenPoint(bird->position() - Vec3(radius, radius));
+      Vec3 high = Camera::main()->worldToScreenPoint(bird->position() + Vec3(radius, radius));
+      EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= Screen::width() && high.y <= Screen::height())
+          << "level " << name << ": " << bird->name() << " is cut off";
+    }
+  }
+}
+
 TEST_F(BirdQueueTest, GivesEveryBirdTheChosenLookOrKeepsTheSceneLookForOneTheLevelLacks) {
   struct Case {
     int stored;
