@@ -36,7 +36,7 @@ void CanvasPass::drawText(const Text& text, const UiElement& element) {
   float scale = element.canvasScale;
   TextStyle style{text.font, std::max(1, static_cast<int>(std::lround(text.fontSize * scale))), text.outline,
                   std::max(0, static_cast<int>((element.max.x - element.min.x) * scale)), text.alignment};
-  const TextTexture* rendered = texts_.text(text.text, style);
+  const TextTexture* rendered = texts_.text(text.shown(), style);
   if (!rendered) return;
   // The texture's pixels are screen pixels; the element frame counts reference pixels.
   Vec2 size{rendered->width / scale, rendered->height / scale};

@@ -66,7 +66,8 @@ void registerInterface(ComponentRegistry& registry) {
       .field("fontSize", &Text::fontSize)
       .field("color", &Text::color)
       .enumeration("alignment", &Text::alignment, {"Left", "Center", "Right"})
-      .field("outline", &Text::outline);
+      .field("outline", &Text::outline)
+      .field("format", &Text::format);
   registry.add<Button>("Button").field("onClick", &Button::onClick).field("interactable", &Button::interactable);
   registry.add<Animation>("Animation")
       .field("keys", &Animation::keys)

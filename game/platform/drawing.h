@@ -127,6 +127,15 @@ class Text : public Component {
   Color color;
   TextAlignment alignment = TextAlignment::Center;
   bool outline = false;  ///< a dark outline for readability over the world
+  /// What is drawn: this with its first "{}" replaced by `text` ("Level {}"), so that a label and the
+  /// value code writes are one line in one size; empty draws `text` alone.
+  std::string format;
+
+  std::string shown() const {
+    std::size_t slot = format.find("{}");
+    if (slot == std::string::npos) return format.empty() ? text : format;
+    return format.substr(0, slot) + text + format.substr(slot + 2);
+  }
 };
 
 /// What pressing a button calls: an operation of a component on a target object.

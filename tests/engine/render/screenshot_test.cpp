@@ -119,6 +119,22 @@ TEST_F(ScreenshotTest, SpriteLineAndTextLandWhereTheSceneSaysAndTellTheScreenSiz
   EXPECT_EQ(whitePixels(0, 0, kWidth, kHeight), white) << "no white outside the label";
 }
 
+TEST_F(ScreenshotTest, AFormattedTextDrawsLabelAndValueAsOneCentredLine) {
+  GameObject& label = element(canvas(), "label", {0, 200}, {kWidth, 60});  // drawing y 40..100
+  Text& text = add<Text>(label);
+  text.format = "Level {}";
+  text.text = "12";
+  text.fontSize = 30;
+  draw();
+  int left = kWidth, right = -1;
+  for (int y = 40; y < 100; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      if (pixel(x, y) == kWhite) left = std::min(left, x), right = std::max(right, x);
+  EXPECT_NEAR(left + right, kWidth, 4) << "centred as one line: " << left << ".." << right;
+  EXPECT_GT(right - left, 120) << "both words drawn, \"Level\" and the number";
+  EXPECT_EQ(text.text, "12") << "the value stays what code wrote";
+}
+
 TEST_F(ScreenshotTest, LayersTintsMeshesAndTheCanvasScale) {
   sprite("test/white", {0.2f, 0}, "Foreground").color = {0, 1, 0, 1};  // made first, drawn last
   sprite("test/white", {0, 0}, "Background").color = {1, 0, 0, 1};
