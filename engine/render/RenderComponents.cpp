@@ -31,7 +31,8 @@ void registerWorldRenderers(ComponentRegistry& registry) {
   sorting(registry.add<LineRenderer>("LineRenderer")
               .field("positions", &LineRenderer::positions)
               .field("width", &LineRenderer::width)
-              .field("color", &LineRenderer::color));
+              .field("color", &LineRenderer::color)
+              .field("startGap", &LineRenderer::startGap));
   sorting(registry.add<TrailRenderer>("TrailRenderer")
               .field("time", &TrailRenderer::time)
               .field("width", &TrailRenderer::width)

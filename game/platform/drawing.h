@@ -33,6 +33,7 @@ class LineRenderer : public Component {
   std::vector<Vec3> positions;  ///< world points
   float width = 0.1f;
   Color color;
+  float startGap = 0;  ///< metres along the line left undrawn at its start (a line leaving a ball's rim)
   std::string sortingLayerName = "Default";
   std::int32_t sortingOrder = 0;
 

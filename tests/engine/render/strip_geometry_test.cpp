@@ -39,6 +39,22 @@ TEST_F(StripGeometryTest, AStraightLineIsAQuadOfItsWidth) {
   EXPECT_EQ(strip.indices(), (std::vector<int>{0, 1, 2, 1, 3, 2}));
 }
 
+TEST_F(StripGeometryTest, AStartGapLeavesTheFirstMetresOfALineUndrawn) {
+  LineRenderer& line = add<LineRenderer>(object("line"));
+  line.positions = {{0, 0}, {1, 0}, {1, 2}};
+  struct Case {
+    float gap;
+    std::vector<Vec2> drawn;  // drawing pixels
+  };
+  for (const Case& c : {Case{0, {{500, 500}, {600, 500}, {600, 300}}}, Case{0.5f, {{550, 500}, {600, 500}, {600, 300}}},
+                        Case{1, {{600, 500}, {600, 300}}}, Case{2, {{600, 400}, {600, 300}}}, Case{3.5f, {}}}) {
+    line.startGap = c.gap;
+    RendererStrips::ofLine(line, mapping, points);
+    ASSERT_EQ(points.size(), c.drawn.size()) << c.gap;
+    for (std::size_t i = 0; i < points.size(); ++i) expectNear(points[i].position, c.drawn[i]);
+  }
+}
+
 TEST_F(StripGeometryTest, CornersAreMitredAndCapped) {
   // A right angle: the mitre reaches sqrt(2) half-widths along the bisector.
   strip.build({{{0, 0}, 10, {}}, {{100, 0}, 10, {}}, {{100, 100}, 10, {}}});
