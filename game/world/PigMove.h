@@ -9,6 +9,8 @@ namespace sg {
 class PigMove : public Pig {
  public:
   Ref<Rigidbody2D> body;
+  /// A bottle the level names alongside this one; the game keeps it for the level and acts on it nowhere.
+  Ref<GameObject> redBottle;
 
   void start() override;
   void onCollisionEnter(const Collision& collision) override;

@@ -49,7 +49,10 @@ void registerTargets(ComponentRegistry& registry) {
       .field("Health", &Pig::Health)
       .asset("SpriteShownWhenHurt", &Pig::SpriteShownWhenHurt, AssetKind::Sprite)
       .runtime("ChangeSpriteHealth", &Pig::ChangeSpriteHealth);
-  registry.add<PigMove>("PigMove").inherits<Pig>().runtime("body", &PigMove::body);
+  registry.add<PigMove>("PigMove")
+      .inherits<Pig>()
+      .runtime("body", &PigMove::body)
+      .field("redBottle", &PigMove::redBottle);
 }
 
 void registerScenery(ComponentRegistry& registry) {

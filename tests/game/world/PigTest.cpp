@@ -1,6 +1,8 @@
 // Bottles: they break 0.35 s after touching the ground and in no other way, clink against each
 // other, and a PigMove keeps its body dynamic.
 
+#include <fstream>
+
 #include "game/platform/audio.h"
 #include "game/world/FragmentHolder.h"
 #include "game/world/Pig.h"
@@ -137,6 +139,15 @@ TEST_F(PigTest, APigMoveMadeKinematicFallsAtOnceAndTurnsDynamicWhenHit) {
     pig.onCollisionEnter(contactWith(other, pig.gameObject()));
     EXPECT_EQ(pig.body->bodyType, BodyType::Dynamic) << tag;
   }
+}
+
+TEST_F(PigTest, ALevelMayNameTheRedBottleOfAPigMove) {
+  std::ofstream(content() / "scenes/red.json") << R"({"objects": [
+    {"name": "Red", "tag": "Pig", "components": [{"type": "BoxCollider2D"}]},
+    {"name": "Mover", "tag": "Pig", "components": [{"type": "BoxCollider2D"}, {"type": "PigMove", "redBottle": "Red"}]}
+  ]})";
+  engine.loadSceneNow("red");
+  EXPECT_EQ(Scene::find("Mover")->getComponent<PigMove>()->redBottle, Scene::find("Red"));
 }
 
 TEST_F(PigTest, ABottleAlwaysHasItsCompanions) {
