@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <chrono>
 #include <iostream>
 
 #include "engine/core/Log.h"
@@ -46,6 +47,11 @@ const CLI::Validator kFrameTime(
 
 }  // namespace
 
+std::uint64_t runSeed(const RunOptions& options) {
+  if (options.seedGiven || options.headless) return options.seed;
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
 std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& options) {
   CLI::App app{"Slingshot: pull the ball back, let go, break every bottle."};
   app.set_version_flag("--version", "slingshot " SLINGSHOT_VERSION);
@@ -65,7 +71,8 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& options) {
       ->check(CLI::ExistingDirectory);
   auto* seed = app.add_option("--seed", options.seed,
                               "Seed of the random numbers (the same seed gives the same run; default: the input "
-                              "script's seed, else 1)")
+                              "script's seed, else 1 headless and the clock in a window; the log names "
+                              "the seed in use)")
                    ->check(wholeNumber<std::uint64_t>(0, UINT64_MAX));
   auto* frameTime = app.add_option("--frame-time", options.frameTime, "Headless: seconds per frame (default 1/60)")
                         ->check(kFrameTime);

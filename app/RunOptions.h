@@ -40,6 +40,10 @@ inline std::filesystem::path contentDirectory(const RunOptions& options) {
                                     : std::filesystem::path(options.contentDir);
 }
 
+/// The seed of the run before any input script's: --seed, else 1 in a headless run (a reproducible
+/// check), else one taken from the clock, so that every play cuts differently.
+std::uint64_t runSeed(const RunOptions& options);
+
 /// Parses the command line; on --help or --version prints it and returns exit code 0, on a bad flag prints
 /// one clear error and returns 2; otherwise returns nothing and fills `options`.
 std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& options);

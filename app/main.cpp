@@ -8,6 +8,7 @@
 #include "engine/scene/SceneError.h"
 #include "engine/services/ShareDesktopServices.h"
 #include "engine/setup/GameEngine.h"
+#include "game/platform/log.h"
 
 int main(int argc, char** argv) {
   sg::RunOptions options;
@@ -17,10 +18,11 @@ int main(int argc, char** argv) {
     sg::GameEngineOptions setup;
     setup.contentDir = sg::contentDirectory(options);
     setup.saveDir = options.saveDir;
-    setup.seed = options.seed;
+    setup.seed = sg::runSeed(options);
     // A recorded script replays as recorded: with the seed it was made with, unless told otherwise.
     if (!options.seedGiven && !options.inputScript.empty())
-      setup.seed = sg::ScriptedInput::fromFile(options.inputScript)->seed().value_or(options.seed);
+      setup.seed = sg::ScriptedInput::fromFile(options.inputScript)->seed().value_or(setup.seed);
+    sg::Log::write("seed " + std::to_string(setup.seed));  // a reported run replays with --seed
     setup.soundDevice = !options.headless;
     setup.report = [](const std::string& message) { std::cerr << "slingshot: " << message << "\n"; };
     setup.ads = *sg::adsModeNamed(options.ads);

@@ -94,6 +94,14 @@ TEST_F(CommandLineTest, QuietHidesTheInfoLinesOfARun) {
   EXPECT_EQ(quiet.output, "");
 }
 
+TEST_F(CommandLineTest, TheLogNamesTheSeedInUse) {
+  for (const auto& [flag, line] : {std::pair{"--seed 7", "seed 7\n"}, std::pair{"", "seed 1\n"}}) {
+    Result r = run(std::string("--headless --scene 1 --frames 1 ") + flag + " " + saveDir());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find(line), std::string::npos) << r.output;
+  }
+}
+
 TEST_F(CommandLineTest, SameInputsGiveAByteIdenticalDump) {
   auto script = dir / "input.json";
   std::ofstream(script) << R"({"events": [{"frame": 5, "type": "down", "screen": [400, 300]},
