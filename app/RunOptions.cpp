@@ -76,8 +76,10 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& options) {
                    ->check(wholeNumber<std::uint64_t>(0, UINT64_MAX));
   auto* frameTime = app.add_option("--frame-time", options.frameTime, "Headless: seconds per frame (default 1/60)")
                         ->check(kFrameTime);
-  app.add_option("--width", options.width, "Window or screenshot width in pixels")->check(CLI::Range(64, 8192));
-  app.add_option("--height", options.height, "Window or screenshot height in pixels")->check(CLI::Range(64, 8192));
+  auto* width = app.add_option("--width", options.width, "Window or screenshot width in pixels")
+                    ->check(CLI::Range(64, 8192));
+  auto* height = app.add_option("--height", options.height, "Window or screenshot height in pixels")
+                     ->check(CLI::Range(64, 8192));
   std::string logLevel = "info";
   auto* level = app.add_option("--log-level", logLevel, "Print log lines up to this level: error, warning, info, debug")
                     ->check(CLI::IsMember({"error", "warning", "info", "debug"}));
@@ -106,6 +108,7 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& options) {
     return 2;
   }
   options.frameTimeGiven = frameTime->count() > 0;
+  options.sizeGiven = width->count() > 0 || height->count() > 0;
   if (quiet) logLevel = "error";
   if (verbose) logLevel = "debug";
   options.logLevel = *Log::levelNamed(logLevel);

@@ -30,15 +30,14 @@ struct RunOptions {
   bool frameTimeGiven = false;
   int width = 1280;
   int height = 720;
+  bool sizeGiven = false;  ///< --width or --height was given
   Log::Level logLevel = Log::Level::Info;  ///< --log-level, -q (error) or -v (debug)
   std::string ads = "house";  ///< the advertising service's mode (see AdsMode)
 };
 
-/// The content folder of the run: --content, else the one the build was made from.
-inline std::filesystem::path contentDirectory(const RunOptions& options) {
-  return options.contentDir.empty() ? std::filesystem::path(SLINGSHOT_CONTENT_DIR)
-                                    : std::filesystem::path(options.contentDir);
-}
+/// The content folder of the run: --content, else the one beside the binary (installed or in the build
+/// tree). Throws std::runtime_error naming the places it looked when there is none.
+std::filesystem::path contentDirectory(const RunOptions& options);
 
 /// The seed of the run before any input script's: --seed, else 1 in a headless run (a reproducible
 /// check), else one taken from the clock, so that every play cuts differently.

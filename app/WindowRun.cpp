@@ -3,13 +3,17 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <string>
 
 #include "app/Runs.h"
 #include "engine/input/SdlInput.h"
+#include "engine/prefs/DesktopSettings.h"
 #include "engine/render/ButtonInput.h"
+#include "engine/render/FocusLossPause.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/core/Log.h"
 #include "engine/services/ShareDesktopSheet.h"
 
 namespace sg {
@@ -17,12 +21,37 @@ namespace sg {
 namespace {
 /// A frame longer than this (a stall, a dragged window) counts as this long.
 constexpr float kLongestFrame = 0.1f;
+
+void report(const std::string& line) { Log::warning(line); }
+
+bool focusLost(const SDL_Event& event) {
+  return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+}
+
+// The window opens where the last run left it, unless the command line gives its size.
+void restorePlacement(Window& window, const DesktopSettings& settings, const RunOptions& options) {
+  if (!settings.window || options.sizeGiven) return;
+  const auto& saved = *settings.window;
+  window.place({saved.x, saved.y, saved.width, saved.height, saved.fullscreen});
+}
+
+void rememberPlacement(const Window& window, DesktopSettings& settings) {
+  const Window::Placement now = window.placement();
+  settings.window = DesktopSettings::Placement{now.x, now.y, now.width, now.height, now.fullscreen};
+}
 }  // namespace
 
 int runWindow(Engine& engine, const RunOptions& options) {
+  const auto settingsFile = DesktopSettings::defaultFile();
+  DesktopSettings settings = settingsFile ? DesktopSettings::load(*settingsFile, report) : DesktopSettings{};
   auto events = std::make_unique<SdlInput>();
   Window window(options.width, options.height);
-  events->setEventListener([&window](const SDL_Event& event) { window.handleEvent(event); });
+  window.setIcon(contentDirectory(options) / "icons" / "slingshot.svg");
+  restorePlacement(window, settings, options);
+  events->setEventListener([&window, &engine, &settings](const SDL_Event& event) {
+    window.handleEvent(event);
+    if (settings.pauseOnFocusLoss && focusLost(event)) pauseForFocusLoss(engine.world());
+  });
   engine.setInput(std::make_unique<ButtonInput>(std::move(events)));
   engine.setRender(std::make_unique<Renderer>(window.renderer(), contentDirectory(options)));
   ShareSheets::install(std::make_unique<ShareDesktopSheet>());
@@ -38,6 +67,8 @@ int runWindow(Engine& engine, const RunOptions& options) {
   if (!options.screenshotFile.empty())
     renderScreenshot(engine.world(), engine.screenWidth(), engine.screenHeight(), options.screenshotFile,
                      contentDirectory(options));
+  rememberPlacement(window, settings);
+  if (settingsFile) settings.save(*settingsFile, report);
   engine.setRender(nullptr);  // the renderer draws on the window: it goes first
   engine.setInput(nullptr);
   ShareSheets::install(nullptr);

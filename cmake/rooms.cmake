@@ -88,6 +88,22 @@ if(content_test_sources AND TARGET slingshot)
   gtest_discover_tests(test_content WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endif()
 
+# The record survives kill -9 at random moments (scripts/crash-test; a few rounds here).
+if(TARGET record_crash_writer)
+  add_test(NAME record_survives_kill_9 COMMAND ${CMAKE_SOURCE_DIR}/scripts/crash-test 10 ${CMAKE_BINARY_DIR})
+endif()
+
+# libFuzzer targets for scene files and input scripts (scripts/fuzz).
+if(SLINGSHOT_FUZZ)
+  file(GLOB fuzz_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/fuzz/*.cpp)
+  foreach(source ${fuzz_sources})
+    get_filename_component(fuzz_name ${source} NAME_WE)
+    add_executable(${fuzz_name} ${source})
+    target_link_libraries(${fuzz_name} PRIVATE slingshot_all)
+    target_link_options(${fuzz_name} PRIVATE -fsanitize=fuzzer)
+  endforeach()
+endif()
+
 # Every picture loads through the game's own SVG loader and draws something.
 if(TARGET sprite_sheet)
   add_test(NAME every_sprite_loads COMMAND sprite_sheet --sheet ${CMAKE_BINARY_DIR}/sprite_sheet.png

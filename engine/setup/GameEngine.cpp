@@ -12,6 +12,7 @@
 #include "engine/scene/SceneLibrary.h"
 #include "engine/services/AdCatalogue.h"
 #include "engine/services/HouseAdCard.h"
+#include "engine/services/FragmentSpriteSize.h"
 
 namespace sg {
 
@@ -30,6 +31,7 @@ std::unique_ptr<Engine> makeGameEngine(const GameEngineOptions& options) {
   engine->setScenes(std::make_unique<SceneLibrary>(options.contentDir, engine->registry()));
   engine->setPhysics(std::make_unique<PhysicsWorld>());
   engine->setAudio(AudioSystem::create(options.soundDevice, options.contentDir));
+  FragmentSpriteSize::useContentDirectory(options.contentDir);
   auto report = options.report ? options.report : [](const std::string&) {};
   if (options.recordInMemory) {
     engine->setPrefs(PrefsStore::inMemory(report));
