@@ -58,7 +58,6 @@ Component* World::addComponent(GameObject& object, const ComponentTypeInfo& type
   c->creationOrder_ = nextCreation_++;
   object.components_.push_back(std::move(component));
   components_.push_back(c);
-  awaitingStart_.push_back(c);
   ++changes_;
   if (type.repeatingMoments & kFixedUpdateBit) fixedUpdaters_.push_back(c);
   if (type.repeatingMoments & kUpdateBit) updaters_.push_back(c);
@@ -93,6 +92,7 @@ void World::refreshEnabled(Component& c) {
   if (shouldBeEnabled != c.enabledSeen_) ++changes_;
   if (shouldBeEnabled && !c.enabledSeen_) {
     c.enabledSeen_ = true;
+    awaitStart(c);
     callMoment(c, Moment::OnEnable, [&c] { c.onEnable(); });
   } else if (!shouldBeEnabled && c.enabledSeen_) {
     c.enabledSeen_ = false;
@@ -264,22 +264,29 @@ void World::forEachStarted(const std::vector<Component*>& list, Moment moment, B
   }
 }
 
+void World::awaitStart(Component& c) {
+  if (c.started_ || c.awaitingStart_) return;
+  c.awaitingStart_ = true;
+  // In creation order, as if every component were walked.
+  auto later = std::upper_bound(awaitingStart_.begin(), awaitingStart_.end(), c.creationOrder_,
+                                [](std::uint64_t order, const Component* other) { return order < other->creationOrder_; });
+  awaitingStart_.insert(later, &c);
+}
+
 void World::runStartUps() {
-  // Only components that have not started are walked, and one that starts leaves the list. Index
-  // walk: components added by a start-up are appended and start in the next frame.
-  std::size_t kept = 0, walked = awaitingStart_.size();
-  for (std::size_t i = 0; i < walked; ++i) {
-    Component* c = awaitingStart_[i];
-    if (!c->life_->alive) continue;
-    if (c->isActiveAndEnabled()) {
-      c->started_ = true;
-      callMoment(*c, Moment::Start, [c] { c->start(); });
-    } else {
-      awaitingStart_[kept++] = c;
-    }
+  // Only components that became active and enabled but have not started are walked; each leaves
+  // the list here, started or not (one disabled meanwhile comes back when it is enabled again).
+  // Start-ups that enable more components add them to the list for the next frame.
+  std::vector<Component*> due;
+  due.swap(awaitingStart_);
+  for (Component* c : due) {
+    c->awaitingStart_ = false;
+    if (!c->life_->alive || c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    callMoment(*c, Moment::Start, [c] { c->start(); });
   }
-  awaitingStart_.erase(awaitingStart_.begin() + static_cast<long>(kept),
-                       awaitingStart_.begin() + static_cast<long>(walked));
+  due.clear();
+  if (awaitingStart_.empty()) awaitingStart_.swap(due);  // keeps the room for the next frame
 }
 
 void World::runFixedUpdates() {

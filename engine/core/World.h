@@ -118,6 +118,7 @@ class World {
   void indexTag(GameObject& object);
   void unindexTag(GameObject& object, const std::string& tag);
   void refreshEnabled(Component& component);
+  void awaitStart(Component& component);
   static void collectComponents(GameObject& object, std::vector<Component*>& into);
   template <class T>
   T* findFirst() const {
@@ -140,7 +141,7 @@ class World {
   std::vector<Component*> components_;  // creation order
   // The components whose type has the moment, in creation order.
   std::vector<Component*> fixedUpdaters_, updaters_, guiDrawers_;
-  std::vector<Component*> awaitingStart_;  // not started yet, in creation order
+  std::vector<Component*> awaitingStart_;  // active and enabled, not started yet, in creation order
   // Live objects by tag, each list in creation order.
   std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> byTag_;
   std::uint64_t nextObject_ = 0;

@@ -151,6 +151,13 @@ void BodyLink::pushPlacement() {
   copiedAngle_ = body_->GetAngle();
 }
 
+bool BodyLink::mayHaveMoved() {
+  bool awake = body_->IsAwake();
+  bool may = awake || awakeAtLastStep_;  // a body that fell asleep in this step moved in it
+  awakeAtLastStep_ = awake;
+  return may;
+}
+
 bool BodyLink::movedSinceCopy() const {
   return body_->GetType() != b2_staticBody &&
          (body_->GetPosition() != copiedPosition_ || body_->GetAngle() != copiedAngle_);

@@ -29,6 +29,9 @@ struct BodyLink {
   void synchronize();
   /// A fixture joined or left the body: the mass is spread over the fixtures again before the step.
   void markMassChanged() { massChanged_ = true; }
+  /// After a step: false for a body asleep now and at the step before, which physics did not move;
+  /// a cheap test that spares the pose comparison for the resting bodies of a level.
+  bool mayHaveMoved();
   /// True for a dynamic or kinematic body that physics moved since its pose was last copied.
   bool movedSinceCopy() const;
   /// Notes the pose just copied to the object, and the object's placement version after the copy.
@@ -59,6 +62,7 @@ struct BodyLink {
   float usedMass_ = 1;
   bool massChanged_ = true;
   std::uint64_t seenVersion_ = 0;
+  bool awakeAtLastStep_ = true;
   b2Vec2 copiedPosition_;
   float copiedAngle_ = 0;
 };

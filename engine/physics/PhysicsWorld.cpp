@@ -107,6 +107,7 @@ BodyLink* PhysicsWorld::carrierOf(const Collider2D& collider) const {
 
 void PhysicsWorld::copyBodiesToObjects() {
   for (auto& link : bodies_) {
+    if (!link->mayHaveMoved()) continue;  // asleep since before this step: it did not move
     if (!link->movedSinceCopy()) continue;
     const b2Body& body = link->body();
     GameObject& object = link->rigidbody().gameObject();

@@ -161,6 +161,7 @@ class Component {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
+  bool awaitingStart_ = false;  // in the world's list of components to start
   bool enabledSeen_ = false;  // onEnable delivered and onDisable not since
   std::uint64_t creationOrder_ = 0;
 };
