@@ -4,11 +4,16 @@
 // through b2PolygonShape::Set, which aborts on a polygon it rejects; a piece whose point count
 // Box2D changes stops the benchmark with an error.
 //
+// One Box2D world serves every iteration, as the game's world does, stepped once after each
+// iteration's bodies are gone (as the game's next frame steps it), outside the timing.
+//
 // Counters: pieces per cut; cut_us and box2d_us, the mean time of the cut and of creating and
 // destroying one dynamic body per piece; cut_per_box2d, their ratio, and share_of_5x_limit, that
 // ratio over the 5x the whole cut may take; for the further pass, share_of_3ms_limit, the whole
-// cut over its 3 ms budget. A share above 1 is over the limit.
+// cut over its 3 ms budget. A share above 1 is over the limit; the program prints each verdict at
+// the end and exits 1 when one is over.
 
+#include "bench/support/Verdicts.h"
 #include "engine/geometry/Cuts.h"
 
 #include <benchmark/benchmark.h>
@@ -17,6 +22,7 @@
 #include <chrono>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -29,6 +35,7 @@ const Polygon kBox{{-0.5f, -1}, {0.5f, -1}, {0.5f, 1}, {-0.5f, 1}};
 constexpr int kExtraPoints = 20;
 constexpr double kBox2DRatioLimit = 5.0;
 constexpr double kFurtherPassBudgetMicroseconds = 3000.0;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 std::function<float()> seededUniform(unsigned seed) {
     return [engine = std::mt19937(seed)]() mutable { return float(engine() >> 8) * 0x1p-24f; };
@@ -53,8 +60,8 @@ std::vector<Polygon> cutBox(Cut cut, bool furtherPass, const std::function<float
 
 // One dynamic body per piece, placed at the piece's centroid with its fixture around the body's
 // origin as the fragment generator places them, then all destroyed. False when Box2D changed the
-// point count of some piece. The world must be fresh or stepped since its last bodies: an
-// unstepped world keeps destroyed proxies in its move buffer and scans them on every destroy.
+// point count of some piece. The world must be stepped since its last bodies: an unstepped world
+// keeps destroyed proxies in its move buffer and scans them on every destroy.
 bool createAndDestroyBodies(b2World& world, const std::vector<Polygon>& pieces) {
     std::vector<b2Body*> bodies;
     bodies.reserve(pieces.size());
@@ -85,14 +92,14 @@ double microsecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::micro>(to - from).count();
 }
 
-void BM_CutBesideBox2D(benchmark::State& state, Cut cut, bool furtherPass) {
+void BM_CutBesideBox2D(benchmark::State& state, const char* name, Cut cut, bool furtherPass) {
     double cutMicroseconds = 0.0;
     double box2dMicroseconds = 0.0;
     double pieceCount = 0.0;
     unsigned seed = 0;
+    b2World world(b2Vec2(0.0f, -9.81f));
     for (auto _ : state) {
         const std::function<float()> uniform01 = seededUniform(++seed);
-        b2World world(b2Vec2(0.0f, -9.81f));
         const Clock::time_point start = Clock::now();
         const std::vector<Polygon> pieces = cutBox(cut, furtherPass, uniform01);
         const Clock::time_point cutDone = Clock::now();
@@ -102,6 +109,7 @@ void BM_CutBesideBox2D(benchmark::State& state, Cut cut, bool furtherPass) {
             state.SkipWithError("Box2D changed the points of a piece that passed isBox2DSafe");
             return;
         }
+        world.Step(kFrameSeconds, 8, 3);
         cutMicroseconds += microsecondsBetween(start, cutDone);
         box2dMicroseconds += microsecondsBetween(cutDone, bodiesDone);
         pieceCount += double(pieces.size());
@@ -114,14 +122,19 @@ void BM_CutBesideBox2D(benchmark::State& state, Cut cut, bool furtherPass) {
     state.counters["share_of_5x_limit"] = cutMicroseconds / box2dMicroseconds / kBox2DRatioLimit;
     if (furtherPass) {
         state.counters["share_of_3ms_limit"] = cutMicroseconds / iterations / kFurtherPassBudgetMicroseconds;
+        sg::bench::verdicts().push_back({std::string(name) + ": whole cut", cutMicroseconds / iterations / 1000,
+                                         kFurtherPassBudgetMicroseconds / 1000, "ms"});
+    } else {
+        sg::bench::verdicts().push_back({std::string(name) + ": cut / Box2D bodies", cutMicroseconds / box2dMicroseconds,
+                                         kBox2DRatioLimit, "x"});
     }
 }
 
-BENCHMARK_CAPTURE(BM_CutBesideBox2D, Triangle, &triangleCut, false);
-BENCHMARK_CAPTURE(BM_CutBesideBox2D, Voronoi, &voronoiCut, false);
-BENCHMARK_CAPTURE(BM_CutBesideBox2D, TriangleWithFurtherPass, &triangleCut, true);
-BENCHMARK_CAPTURE(BM_CutBesideBox2D, VoronoiWithFurtherPass, &voronoiCut, true);
+BENCHMARK_CAPTURE(BM_CutBesideBox2D, Triangle, "triangle cut", &triangleCut, false)->Iterations(501);
+BENCHMARK_CAPTURE(BM_CutBesideBox2D, Voronoi, "Voronoi cut", &voronoiCut, false)->Iterations(501);
+BENCHMARK_CAPTURE(BM_CutBesideBox2D, TriangleWithFurtherPass, "triangle cut with a further pass", &triangleCut, true)->Iterations(501);
+BENCHMARK_CAPTURE(BM_CutBesideBox2D, VoronoiWithFurtherPass, "Voronoi cut with a further pass", &voronoiCut, true)->Iterations(501);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return sg::bench::runAndReport(argc, argv); }

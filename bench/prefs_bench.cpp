@@ -1,5 +1,6 @@
 // Costs of the saved-progress record. Each benchmark reports its time and a "ratio_to_limit"
-// counter: time per iteration divided by the limit it must stay under (below 1 is within it).
+// counter: time per iteration divided by the limit it must stay under (below 1 is within it); the
+// program prints each verdict at the end and exits 1 when one is over.
 //   - a read whose key is built by concatenation each time, as the store's per-frame refresh does,
 //     against 100 ns;
 //   - a flush of 50 changed keys, against one frame at 60 Hz (16.7 ms), the time a flush has
@@ -11,6 +12,8 @@
 #include "tests/engine/prefs/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
+
+#include "bench/support/Verdicts.h"
 
 #include <chrono>
 #include <string>
@@ -42,8 +45,10 @@ void fillLikeAPlayer(sg::PrefsStore& store) {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-void reportRatioToLimit(benchmark::State& state, Seconds total, double limitSeconds) {
-    state.counters["ratio_to_limit"] = total.count() / static_cast<double>(state.iterations()) / limitSeconds;
+void reportRatioToLimit(benchmark::State& state, const char* name, Seconds total, double limitSeconds) {
+    const double ratio = total.count() / static_cast<double>(state.iterations()) / limitSeconds;
+    state.counters["ratio_to_limit"] = ratio;
+    sg::bench::verdicts().push_back({std::string(name) + ": time over its limit", ratio, 1, "x"});
 }
 
 void BM_ReadWithConcatenatedKey(benchmark::State& state) {
@@ -57,9 +62,9 @@ void BM_ReadWithConcatenatedKey(benchmark::State& state) {
         const std::string key = "Level" + std::to_string(level) + "Star";
         benchmark::DoNotOptimize(store->read(key));
     }
-    reportRatioToLimit(state, Clock::now() - start, kReadLimitSeconds);
+    reportRatioToLimit(state, "read with a concatenated key", Clock::now() - start, kReadLimitSeconds);
 }
-BENCHMARK(BM_ReadWithConcatenatedKey);
+BENCHMARK(BM_ReadWithConcatenatedKey)->Iterations(1000000);
 
 void BM_Flush50ChangedKeys(benchmark::State& state) {
     sg::testing::TemporaryDirectory dir;
@@ -81,10 +86,10 @@ void BM_Flush50ChangedKeys(benchmark::State& state) {
     if (store->hasUnsavedChanges()) {
         state.SkipWithError("flush failed");
     }
-    reportRatioToLimit(state, total, kFrameSeconds);
+    reportRatioToLimit(state, "flush of 50 changed keys", total, kFrameSeconds);
 }
-BENCHMARK(BM_Flush50ChangedKeys)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Flush50ChangedKeys)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(101);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return sg::bench::runAndReport(argc, argv); }

@@ -6,8 +6,18 @@
 //   - Default: SDL's default renderer on a window (OpenGL on Mesa's software rasteriser under
 //     `xvfb-run -a`); skipped when there is no display.
 //   - Software: SDL's software renderer on the same kind of window, or offscreen without a display.
-// Counters: engine_fps, plain_fps, fps_ratio (engine / plain; the target is at least 0.9) and
-// ratio_to_limit (0.9 / fps_ratio: below 1 is within the target).
+// Two more on the same renderers, with the game itself:
+//   - Level1: the first 5 s of level 1 as the game plays it (every rule, the camera's glide), each
+//     frame beside plain SDL2 drawing the same world's sprites and fragments with the same
+//     textures read at their own size, blended, one copy each; and the longest frame after the
+//     first, which must stay under 20 ms.
+//   - Loading: a new game engine to the menu's first frame, and a load of level 1 from the menu
+//     to its first frame, each under 100 ms (medians of 5).
+// Both sides present with vsync, as the game's window does. The engine gets the scene's sprites
+// ahead of its first frame, as a scene load hands them over.
+// Counters: engine_fps, plain_fps, fps_ratio (engine / plain) and ratio_to_limit (0.95 / fps_ratio).
+// Verdicts at the end, for each renderer that ran: fps_ratio at least 0.95 and the engine at 60 fps
+// or more (each shown as limit over figure, at most 1); the exit code is 1 when one is missed.
 //   xvfb-run -a build/render_bench
 
 #include <SDL2/SDL.h>
@@ -15,6 +25,7 @@
 #include <SDL2/SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -24,10 +35,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/Verdicts.h"
 #include "engine/core/Engine.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/render/MainCamera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenMapping.h"
+#include "engine/render/WorldDrawList.h"
+#include "engine/setup/GameEngine.h"
 
 namespace {
 
@@ -35,7 +51,8 @@ constexpr int kWidth = 1280, kHeight = 720;
 constexpr float kCameraSize = 5;
 constexpr float kPixelsPerMetre = kHeight / (2 * kCameraSize);
 constexpr float kSpritePixelsPerMetre = 100;
-constexpr double kTargetRatio = 0.9;
+constexpr double kTargetRatio = 0.95;
+constexpr double kTargetFps = 60;
 constexpr float kFrameTime = 1.0f / 60;
 constexpr const char* kFont = "fonts/DejaVuSans-Bold";
 
@@ -140,6 +157,16 @@ constexpr float kTrailTime = 0.5f;
 constexpr float kTrailWidth = 0.36f;
 
 // ---- The engine's side ---------------------------------------------------------------------
+
+/// Every sprite the scene names, as the scene loader lists them for the renderer.
+sg::SceneAssets assetsOf(const SceneSpec& spec) {
+  sg::SceneAssets assets;
+  for (const SpriteSpec& s : spec.sprites) assets.sprites.push_back(s.sprite);
+  for (const MeshSpec& m : spec.meshes) assets.sprites.push_back(m.sprite);
+  for (const UiSpec& u : spec.ui)
+    if (!u.sprite.empty()) assets.sprites.push_back("sprites/" + u.sprite);
+  return assets;
+}
 
 // Meshes, lines and the trail draw above every sprite of the Default layer, as on the plain side.
 constexpr int kAboveSprites = 6;
@@ -376,7 +403,7 @@ class Target {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
       window_ = SDL_CreateWindow("render bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth, kHeight, 0);
     if (window_) {
-      renderer_ = SDL_CreateRenderer(window_, -1, software ? SDL_RENDERER_SOFTWARE : 0);
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC | (software ? SDL_RENDERER_SOFTWARE : 0));
     } else if (software) {
       offscreen_ = std::make_unique<sg::OffscreenTarget>(kWidth, kHeight);
     }
@@ -412,11 +439,12 @@ void runFrames(benchmark::State& state, bool software) {
   sg::Engine engine;
   sg::registerRenderComponents(engine.registry());
   buildEngineScene(engine, spec);
-  engine.setRender(std::make_unique<sg::Renderer>(target.renderer()));
+  auto renderer = std::make_unique<sg::Renderer>(target.renderer());
+  renderer->prepare(assetsOf(spec));
+  engine.setRender(std::move(renderer));
   PlainScene plain(target.renderer(), spec);
   sg::GameObject* ball = engine.world().findActive("ball").tryGet();
   state.SetLabel(target.name());
-  // The renderer reads and rasterises each sprite on first use, as the plain side did above.
   engine.runFrame(kFrameTime);
   plain.drawFrame(0);
 
@@ -442,13 +470,188 @@ void runFrames(benchmark::State& state, bool software) {
   state.counters["plain_fps"] = plainFps;
   state.counters["fps_ratio"] = engineFps / plainFps;
   state.counters["ratio_to_limit"] = kTargetRatio / (engineFps / plainFps);
+  std::string side = software ? "software" : "default";
+  sg::bench::verdicts().push_back({side + " renderer: 0.95 / (engine fps / plain fps)", kTargetRatio * plainFps / engineFps, 1, "x"});
+  sg::bench::verdicts().push_back({side + " renderer: 60 / engine fps", kTargetFps / engineFps, 1, "x"});
+}
+
+
+// ---- Level 1 as the game plays it ------------------------------------------------------------
+
+constexpr int kLevelFrames = 5 * 60;
+constexpr double kLongestFrameLimitMs = 20;
+constexpr double kLoadLimitMs = 100;
+
+std::unique_ptr<sg::Engine> gameEngine() {
+  sg::GameEngineOptions options;
+  options.recordInMemory = true;
+  auto engine = sg::makeGameEngine(options);
+  engine->setScreenSize(kWidth, kHeight);
+  return engine;
+}
+
+/// Plain SDL2 drawing a world's sprites and fragment meshes through its main camera: each texture
+/// read at its own size and blended, each sprite one copy, back to front as the engine sorts them.
+class PlainWorld {
+ public:
+  explicit PlainWorld(SDL_Renderer* target) : target_(target), files_(SLINGSHOT_CONTENT_DIR) {}
+  ~PlainWorld() {
+    for (auto& [name, texture] : textures_) SDL_DestroyTexture(texture.texture);
+  }
+
+  void drawFrame(const sg::World& world) {
+    const sg::Camera* camera = sg::findMainCamera(world);
+    mapping_ = sg::ScreenMapping::of(*camera, kWidth, kHeight);
+    SDL_Color background = sg::toSdlColor(camera->background);
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target_, background.r, background.g, background.b, 255);
+    SDL_RenderClear(target_);
+    list_.collect(world);
+    for (const auto& renderer : list_.renderers()) {
+      if (auto* sprite = std::get_if<sg::SpriteRenderer*>(&renderer)) draw(**sprite);
+      if (auto* mesh = std::get_if<sg::MeshRenderer*>(&renderer)) draw(**mesh);
+    }
+    SDL_RenderPresent(target_);
+  }
+
+ private:
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+  };
+  const Texture& texture(const std::string& name) {
+    auto it = textures_.find(name);
+    if (it != textures_.end()) return it->second;
+    Texture& made = textures_[name];
+    auto file = files_.sprite(name);
+    SDL_Surface* surface = file ? IMG_Load(file->c_str()) : nullptr;
+    if (!surface) return made;
+    made = {SDL_CreateTextureFromSurface(target_, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
+    return made;
+  }
+  void draw(const sg::SpriteRenderer& sprite) {
+    const Texture& t = texture(sprite.sprite);
+    if (!t.texture) return;
+    const sg::GameObject& object = sprite.gameObject();
+    sg::Vec3 scale = object.lossyScale();
+    float ppm = mapping_.pixelsPerMetre() / kSpritePixelsPerMetre;
+    float w = t.width * std::abs(scale.x) * ppm, h = t.height * std::abs(scale.y) * ppm;
+    sg::Vec2 c = mapping_.toDrawing(object.position().xy());
+    SDL_FRect rect{c.x - w / 2, c.y - h / 2, w, h};
+    SDL_Color tint = sg::toSdlColor(sprite.color);
+    SDL_SetTextureColorMod(t.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t.texture, tint.a);
+    SDL_RenderCopyExF(target_, t.texture, nullptr, &rect, -object.rotation(), nullptr,
+                      sprite.flipX != (scale.x < 0) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  }
+  void draw(const sg::MeshRenderer& mesh) {
+    const Texture& t = texture(mesh.sprite);
+    if (!t.texture || mesh.vertices.size() < 3) return;
+    vertices_.clear();
+    indices_.clear();
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+      sg::Vec2 p = mapping_.toDrawing(mesh.gameObject().transformPoint(mesh.vertices[i]));
+      sg::Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : sg::Vec2{};
+      vertices_.push_back({{p.x, p.y}, {255, 255, 255, 255}, {uv.x, uv.y}});
+    }
+    for (int i = 1; i + 1 < static_cast<int>(mesh.vertices.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t.texture, 255);
+    SDL_RenderGeometry(target_, t.texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+  }
+
+  SDL_Renderer* target_;
+  sg::AssetFiles files_;
+  std::map<std::string, Texture> textures_;
+  sg::WorldDrawList list_;
+  sg::ScreenMapping mapping_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+void playLevel1(benchmark::State& state, bool software) {
+  Target target(software);
+  if (!target.renderer()) {
+    state.SkipWithError("no display for SDL's default renderer: run under xvfb-run -a");
+    return;
+  }
+  state.SetLabel(target.name());
+  double ratioSum = 0, longestMs = 0;
+  for (auto _ : state) {
+    auto engine = gameEngine();
+    engine->loadSceneNow("1");
+    engine->setRender(std::make_unique<sg::Renderer>(target.renderer()));
+    PlainWorld plain(target.renderer());
+    engine->runFrame(kFrameTime);
+    plain.drawFrame(engine->world());
+    Seconds engineTime{0}, plainTime{0};
+    for (int frame = 1; frame < kLevelFrames; ++frame) {
+      for (bool engineTurn : {frame % 2 == 0, frame % 2 != 0}) {
+        auto start = Clock::now();
+        if (engineTurn) {
+          engine->runFrame(kFrameTime);
+        } else {
+          plain.drawFrame(engine->world());
+        }
+        Seconds took = Clock::now() - start;
+        (engineTurn ? engineTime : plainTime) += took;
+        if (engineTurn) longestMs = std::max(longestMs, took.count() * 1e3);
+      }
+    }
+    engine->setRender(nullptr);  // its textures belong to the target's renderer
+    ratioSum += plainTime / engineTime;
+  }
+  double ratio = ratioSum / static_cast<double>(state.iterations());
+  state.counters["fps_ratio"] = ratio;
+  state.counters["longest_frame_ms"] = longestMs;
+  std::string side = software ? "software" : "default";
+  sg::bench::verdicts().push_back({side + " renderer, level 1: 0.95 / (engine fps / plain fps)", kTargetRatio / ratio, 1, "x"});
+  sg::bench::verdicts().push_back({side + " renderer, level 1: longest frame after the first", longestMs, kLongestFrameLimitMs, "ms"});
+}
+
+void loadMenuThenLevel1(benchmark::State& state, bool software) {
+  Target target(software);
+  if (!target.renderer()) {
+    state.SkipWithError("no display for SDL's default renderer: run under xvfb-run -a");
+    return;
+  }
+  state.SetLabel(target.name());
+  std::vector<double> toMenu, toLevel;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    auto engine = gameEngine();
+    engine->loadSceneNow(engine->scenes()->sceneNames().front());
+    engine->setRender(std::make_unique<sg::Renderer>(target.renderer()));
+    engine->runFrame(kFrameTime);
+    auto menuShown = Clock::now();
+    engine->requestLoad("1");
+    engine->runFrame(kFrameTime);
+    auto levelShown = Clock::now();
+    toMenu.push_back(Seconds(menuShown - start).count() * 1e3);
+    toLevel.push_back(Seconds(levelShown - menuShown).count() * 1e3);
+    engine->setRender(nullptr);
+  }
+  double menuMs = sg::bench::median(toMenu), levelMs = sg::bench::median(toLevel);
+  state.counters["to_menu_ms"] = menuMs;
+  state.counters["menu_to_level1_ms"] = levelMs;
+  std::string side = software ? "software" : "default";
+  sg::bench::verdicts().push_back({side + " renderer: new engine to the menu's first frame", menuMs, kLoadLimitMs, "ms"});
+  sg::bench::verdicts().push_back({side + " renderer: menu to level 1's first frame", levelMs, kLoadLimitMs, "ms"});
 }
 
 void BM_FrameDefaultRenderer(benchmark::State& state) { runFrames(state, false); }
 void BM_FrameSoftwareRenderer(benchmark::State& state) { runFrames(state, true); }
-BENCHMARK(BM_FrameDefaultRenderer)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(BM_FrameSoftwareRenderer)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_FrameDefaultRenderer)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_FrameSoftwareRenderer)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(playLevel1, DefaultRenderer, false)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(playLevel1, SoftwareRenderer, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(loadMenuThenLevel1, DefaultRenderer, false)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(loadMenuThenLevel1, SoftwareRenderer, true)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return sg::bench::runAndReport(argc, argv); }

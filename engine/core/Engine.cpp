@@ -66,6 +66,11 @@ void Engine::loadSceneNow(const std::string& name) {
   clock_.timeScale = 1;
 }
 
+void Engine::setRender(std::unique_ptr<RenderBackend> render) {
+  render_ = std::move(render);
+  if (render_ && scenes_ && !activeName_.empty()) render_->prepare(scenes_->assetsOfLastLoad());
+}
+
 void Engine::requestLoad(int index) { pendingLoad_ = index; }
 void Engine::requestLoad(const std::string& name) { pendingLoad_ = name; }
 

@@ -70,7 +70,8 @@ class Engine {
   std::mt19937_64& random() { return random_; }
 
   void setPhysics(std::unique_ptr<PhysicsBackend> physics) { physics_ = std::move(physics); }
-  void setRender(std::unique_ptr<RenderBackend> render) { render_ = std::move(render); }
+  /// A renderer set after a scene's load is handed that scene's pictures at once (RenderBackend::prepare).
+  void setRender(std::unique_ptr<RenderBackend> render);
   void setAudio(std::unique_ptr<AudioBackend> audio) { audio_ = std::move(audio); }
   void setInput(std::unique_ptr<InputBackend> input) { inputBackend_ = std::move(input); }
   void setScenes(std::unique_ptr<SceneBackend> scenes) { scenes_ = std::move(scenes); }

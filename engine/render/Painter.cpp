@@ -36,15 +36,19 @@ void Painter::clear(Color color) {
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 }
 
-void Painter::texture(SDL_Texture* texture, const Placement& placement, Color tint, float alpha) {
+void Painter::texture(SDL_Texture* texture, const Placement& placement, Color tint, float alpha, bool opaque) {
   SDL_Color c = toSdlColor(tint, alpha);
   if (c.a == 0) return;
+  bool upright = std::abs(placement.clockwiseDegrees) < kUprightDegrees;
+  // Blending costs the software rasterisers most of a full-screen copy; a turned copy has
+  // transparent corners, so it keeps blending.
+  if (opaque) SDL_SetTextureBlendMode(texture, c.a == 255 && upright ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   SDL_FRect rect{placement.center.x - placement.size.x / 2, placement.center.y - placement.size.y / 2,
                  placement.size.x, placement.size.y};
   int flip = (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
-  if (std::abs(placement.clockwiseDegrees) >= kUprightDegrees) {
+  if (!upright) {
     SDL_RenderCopyExF(target_, texture, nullptr, &rect, placement.clockwiseDegrees, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
     return;

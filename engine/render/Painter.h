@@ -35,8 +35,9 @@ class Painter {
   SDL_Renderer* target() const { return target_; }
   /// Fills the surface with `color` and sets alpha blending for everything drawn after.
   void clear(Color color);
-  /// `texture` at `placement`, multiplied by `tint` (0..1 channels; alpha times `alpha`).
-  void texture(SDL_Texture* texture, const Placement& placement, Color tint, float alpha = 1);
+  /// `texture` at `placement`, multiplied by `tint` (0..1 channels; alpha times `alpha`). An
+  /// `opaque` texture (no transparent pixel) drawn upright at full alpha is copied without blending.
+  void texture(SDL_Texture* texture, const Placement& placement, Color tint, float alpha = 1, bool opaque = false);
   /// Triangles given by `indices` into `vertices` (drawing pixels), textured when `texture` is set.
   void triangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
   /// A one-pixel line between drawing points.

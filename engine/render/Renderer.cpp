@@ -17,9 +17,16 @@ Renderer::Renderer(SDL_Renderer* target, std::filesystem::path content)
       canvas_(painter_, textures_, texts_),
       immediate_(painter_, textures_, texts_) {}
 
+void Renderer::prepare(const SceneAssets& assets) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(painter_.target(), &width, &height);
+  textures_.prepare(assets.sprites, {width, height});
+}
+
 void Renderer::draw(World& world) {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(painter_.target(), &width, &height);
+  textures_.fitScreen({width, height});
   Engine* engine = Engine::hasCurrent() ? &Engine::current() : nullptr;
   if (engine) engine->setScreenSize(width, height);
   float now = engine ? static_cast<float>(engine->clock().time) : 0;

@@ -25,6 +25,8 @@ class Renderer : public RenderBackend {
   /// sprites and fonts are read from the folder `content`.
   explicit Renderer(SDL_Renderer* target, std::filesystem::path content = SLINGSHOT_CONTENT_DIR);
 
+  /// Rasterises the scene's sprites on worker threads for the drawing surface's size.
+  void prepare(const SceneAssets& assets) override;
   /// Draws one frame of `world` (Engine::runFrame, step 6).
   void draw(World& world) override;
 

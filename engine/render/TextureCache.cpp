@@ -2,13 +2,23 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/Log.h"
 
 namespace sg {
 
+namespace {
+constexpr unsigned kMostWorkers = 8;
+}
+
 TextureCache::TextureCache(SDL_Renderer* target, AssetFiles files) : target_(target), files_(std::move(files)) {
+  // Load the image codecs here, once, rather than racing for them on the worker threads.
+  IMG_Init(IMG_INIT_PNG);
   SurfaceHandle pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!pixel) throw std::runtime_error(std::string("cannot make a surface: ") + SDL_GetError());
   SDL_FillRect(pixel.get(), nullptr, 0xFFFFFFFF);
@@ -18,25 +28,72 @@ TextureCache::TextureCache(SDL_Renderer* target, AssetFiles files) : target_(tar
   white_ = entry.sprite;
 }
 
+void TextureCache::prepare(const std::vector<std::string>& names, SDL_Point screen) {
+  fitScreen(screen);
+  std::vector<std::string> missing;
+  for (const std::string& name : names)
+    if (!entries_.count(name)) missing.push_back(name);
+  load(missing, screen_);
+}
+
+void TextureCache::fitScreen(SDL_Point screen) {
+  if (screen.x <= screen_.x && screen.y <= screen_.y) return;
+  screen_ = {std::max(screen.x, screen_.x), std::max(screen.y, screen_.y)};
+  std::vector<std::string> reduced;
+  for (const auto& [name, entry] : entries_)
+    if (entry.reduced) reduced.push_back(name);
+  load(reduced, screen_);
+}
+
 const SpriteTexture* TextureCache::sprite(const std::string& name) {
   auto it = entries_.find(name);
-  if (it == entries_.end()) it = entries_.emplace(name, load(name)).first;
+  if (it == entries_.end()) {
+    load({name}, screen_);
+    it = entries_.find(name);
+  }
   return it->second.texture ? &it->second.sprite : nullptr;
 }
 
-TextureCache::Entry TextureCache::load(const std::string& name) {
-  auto file = files_.sprite(name);
-  if (!file) {
-    Log::warning(files_.expectedSprite(name).string() + ": no sprite '" + name + "' (.svg or .png)");
-    return {};
+void TextureCache::load(const std::vector<std::string>& names, SDL_Point screen) {
+  if (names.empty()) return;
+  std::vector<std::optional<std::filesystem::path>> files;
+  for (const std::string& name : names) files.push_back(files_.sprite(name));
+  std::vector<SpriteRaster> rasters(names.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < names.size(); i = next++)
+      if (files[i]) rasters[i] = SpriteRaster::of(*files[i], screen);
+  };
+  unsigned workers = std::min<unsigned>({kMostWorkers, std::max(1u, std::thread::hardware_concurrency()),
+                                         static_cast<unsigned>(names.size())});
+  std::vector<std::jthread> threads;
+  for (unsigned i = 1; i < workers; ++i) threads.emplace_back(work);
+  work();
+  threads.clear();
+  // Textures belong to the SDL_Renderer, which only this thread may touch.
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (!files[i]) {
+      Log::warning(files_.expectedSprite(names[i]).string() + ": no sprite '" + names[i] + "' (.svg or .png)");
+      entries_[names[i]] = {};
+      continue;
+    }
+    if (!rasters[i].pixels) {
+      Log::warning(files[i]->string() + ": sprite '" + names[i] + "' " + rasters[i].error);
+      entries_[names[i]] = {};
+      continue;
+    }
+    Entry entry = fromRaster(rasters[i]);
+    if (!entry.texture) Log::warning(files[i]->string() + ": no texture for sprite '" + names[i] + "': " + SDL_GetError());
+    entries_[names[i]] = std::move(entry);
   }
-  SurfaceHandle surface(IMG_Load(file->c_str()));
-  if (!surface) {
-    Log::warning(file->string() + ": sprite '" + name + "' does not load: " + IMG_GetError());
-    return {};
-  }
-  Entry entry = fromSurface(surface.get());
-  if (!entry.texture) Log::warning(file->string() + ": no texture for sprite '" + name + "': " + SDL_GetError());
+}
+
+TextureCache::Entry TextureCache::fromRaster(const SpriteRaster& raster) {
+  Entry entry = fromSurface(raster.pixels.get());
+  entry.sprite.width = raster.width;
+  entry.sprite.height = raster.height;
+  entry.sprite.opaque = raster.opaque;
+  entry.reduced = raster.reduced;
   return entry;
 }
 

@@ -4,17 +4,21 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/AssetFiles.h"
 #include "engine/render/SdlHandles.h"
+#include "engine/render/SpriteRaster.h"
 
 namespace sg {
 
 /// A sprite's texture and its size in the picture's own pixels (100 of them make a world metre).
+/// The texture itself may hold fewer pixels than that (a backdrop rasterised for the screen).
 struct SpriteTexture {
   SDL_Texture* texture = nullptr;
   int width = 0;
   int height = 0;
+  bool opaque = false;  ///< no transparent pixel: drawn without blending when upright and untinted
 };
 
 /// Sprite textures by name, each read and rasterised once (SVG through SDL2_image's nanosvg).
@@ -24,7 +28,14 @@ class TextureCache {
   /// `target` must outlive the cache.
   TextureCache(SDL_Renderer* target, AssetFiles files);
 
-  /// Sprite `name`, loaded on first use; nullptr when it cannot be loaded (logged once per name).
+  /// Reads and rasterises the sprites `names` not yet held on worker threads, for a `screen`-sized
+  /// surface, and makes their textures before returning.
+  void prepare(const std::vector<std::string>& names, SDL_Point screen);
+  /// Rasterises again, for the larger `screen`, the sprites that were cut down for a smaller one.
+  /// Does nothing unless `screen` is wider or taller than the one they were rasterised for.
+  void fitScreen(SDL_Point screen);
+  /// Sprite `name`, loaded on first use when prepare did not; nullptr when it cannot be loaded
+  /// (logged once per name).
   const SpriteTexture* sprite(const std::string& name);
   /// A 1×1 white texture for plain colour fills.
   const SpriteTexture& white() const { return white_; }
@@ -33,13 +44,17 @@ class TextureCache {
   struct Entry {
     TextureHandle texture;
     SpriteTexture sprite;
+    bool reduced = false;
   };
-  Entry load(const std::string& name);
+  /// Rasterises `names` (which must not be held yet, or be replaced) in parallel into entries.
+  void load(const std::vector<std::string>& names, SDL_Point screen);
+  Entry fromRaster(const SpriteRaster& raster);
   Entry fromSurface(SDL_Surface* surface);
 
   SDL_Renderer* target_;
   AssetFiles files_;
   std::unordered_map<std::string, Entry> entries_;
+  SDL_Point screen_{0, 0};  // the surface size the held sprites were rasterised for
   TextureHandle whiteTexture_;
   SpriteTexture white_;
 };

@@ -1,5 +1,9 @@
 #include "engine/render/WorldPass.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/render/AnimationPose.h"
 #include "engine/render/RendererStrips.h"
 #include "engine/render/SdlHandles.h"
@@ -9,6 +13,26 @@ namespace sg {
 
 namespace {
 constexpr float kSpritePixelsPerMetre = 100;
+
+/// Whether a box of `size` turned any way around `center` (drawing pixels) can touch the surface.
+bool mayShow(Vec2 center, Vec2 size, const ScreenMapping& mapping) {
+  float reach = 0.5f * std::hypot(size.x, size.y);
+  return center.x + reach >= 0 && center.x - reach <= mapping.width && center.y + reach >= 0 &&
+         center.y - reach <= mapping.height;
+}
+
+/// Whether the bounding box of `vertices` (drawing pixels) touches the surface.
+bool mayShow(const std::vector<SDL_Vertex>& vertices, const ScreenMapping& mapping) {
+  constexpr float kFar = std::numeric_limits<float>::max();
+  float left = kFar, right = -kFar, top = kFar, bottom = -kFar;
+  for (const SDL_Vertex& v : vertices) {
+    left = std::min(left, v.position.x);
+    right = std::max(right, v.position.x);
+    top = std::min(top, v.position.y);
+    bottom = std::max(bottom, v.position.y);
+  }
+  return left <= mapping.width && right >= 0 && top <= mapping.height && bottom >= 0;
+}
 }
 
 void WorldPass::draw(const World& world, const ScreenMapping& mapping, float now) {
@@ -30,7 +54,8 @@ void WorldPass::drawOne(SpriteRenderer& sprite) {
   Placement placement = Placement::ofRect(mapping_.screenFromWorld() * placed, half * -1, half, mapping_.height);
   placement.flipX = placement.flipX != sprite.flipX;
   placement.flipY = sprite.flipY;
-  painter_.texture(texture->texture, placement, sprite.color, pose.alpha);
+  if (!mayShow(placement.center, placement.size, mapping_)) return;
+  painter_.texture(texture->texture, placement, sprite.color, pose.alpha, texture->opaque);
 }
 
 void WorldPass::drawOne(MeshRenderer& mesh) {
@@ -46,6 +71,7 @@ void WorldPass::drawOne(MeshRenderer& mesh) {
     meshVertices_.push_back({{p.x, p.y}, color, {uv.x, uv.y}});
   }
   // Convex and counter-clockwise: a fan from the first vertex covers it.
+  if (!mayShow(meshVertices_, mapping_)) return;
   for (int i = 1; i + 1 < static_cast<int>(mesh.vertices.size()); ++i) meshIndices_.insert(meshIndices_.end(), {0, i, i + 1});
   painter_.triangles(texture->texture, meshVertices_, meshIndices_);
 }

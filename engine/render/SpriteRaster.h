@@ -1,0 +1,27 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/render/SdlHandles.h"
+
+namespace sg {
+
+/// One sprite file decoded into pixels, off the drawing thread. An SVG larger than the screen is
+/// rasterised at the size that just covers the screen (a backdrop never shows more pixels than
+/// the screen has); anything else keeps its own size. Safe to run on several threads at once.
+struct SpriteRaster {
+  SurfaceHandle pixels;  ///< nullptr when the file does not load (see `error`)
+  int width = 0;         ///< the picture's own size, in its own pixels
+  int height = 0;
+  bool opaque = false;   ///< every pixel fully covered, so it may be drawn without blending
+  bool reduced = false;  ///< rasterised below its own size to fit `screen`
+  std::string error;
+
+  /// Decodes `file` for a `screen`-sized drawing surface.
+  static SpriteRaster of(const std::filesystem::path& file, SDL_Point screen);
+};
+
+}  // namespace sg
