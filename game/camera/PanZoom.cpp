@@ -28,8 +28,8 @@ void PanZoom::update() {
   }
   if (camera) pinchOrDrag();
   zoom(Input::mouseScrollDelta().y);
-  Vec3 here = gameObject().position();
-  gameObject().setPosition(clampToLimits(here));
+  Vec3 here = gameObject().position(), held = clampToLimits(here);
+  if (held != here) gameObject().setPosition(held);
 }
 
 void PanZoom::pinchOrDrag() {

@@ -14,7 +14,7 @@ void ParallaxScrolling::update() {
   if (ParallaxFactor == 0) return;
   Vec3 now = camera->gameObject().position();
   Vec3 d = now - previousCameraTransform;
-  gameObject().setPosition(gameObject().position() + Vec3{d.x / ParallaxFactor, 0, 0});
+  if (d.x != 0) gameObject().setPosition(gameObject().position() + Vec3{d.x / ParallaxFactor, 0, 0});
   previousCameraTransform = now;
 }
 

@@ -23,20 +23,6 @@ bool isTrigger(const GameObject& object) {
   return collider && collider->isTrigger;
 }
 
-bool isWaiting(const GameObject& ball) {
-  Ref<Bird> bird = ball.getComponent<Bird>();
-  return bird && bird->State() == BirdState::BeforeThrown;
-}
-
-/// Every solid object with one of the tags, each as a square of half-side `margin`.
-std::optional<WorldRect> rectOfTagged(std::initializer_list<const char*> tags, float margin) {
-  std::optional<WorldRect> rect;
-  for (const char* tag : tags)
-    for (const Ref<GameObject>& found : Scene::findWithTag(tag))
-      if (!isTrigger(*found)) include(rect, WorldRect::around(found->position().xy(), margin));
-  return rect;
-}
-
 /// The fraction of the way a smoothed value closes in `seconds` of game time.
 float closing(float seconds, float smoothing) {
   return smoothing <= 0 ? 1 : 1 - std::exp(-seconds / smoothing);
@@ -50,6 +36,19 @@ const std::vector<std::string>& shotCameraModeNames() {
 }
 
 void ShotCamera::start() {
+  camera_ = getComponent<Camera>();
+  bounds_ = getComponent<PanZoom>();
+  for (const Ref<GameObject>& ball : Scene::findWithTag("Bird"))
+    if (Ref<Bird> bird = ball->getComponent<Bird>()) balls_.push_back(bird);
+  for (const char* tag : {"Pig", "Brick"})
+    for (const Ref<GameObject>& found : Scene::findWithTag(tag))
+      if (!isTrigger(*found)) targets_.push_back(found);
+  if (slingshot) {
+    GameObject& frame = slingshot->gameObject();
+    include(slingshotRect_, WorldRect::around(frame.position().xy(), margin));
+    for (int i = 0; i < frame.childCount(); ++i)
+      include(slingshotRect_, WorldRect::around(frame.child(i)->position().xy(), margin));
+  }
   overviewLeft = overviewSeconds;
   ShotFraming now = framing();
   lastAspect = now.aspect;
@@ -64,6 +63,7 @@ void ShotCamera::update() {
     overviewLeft -= Time::deltaTime();
     if (overviewLeft <= 0) mode = ShotCameraMode::ToSlingshot;
   }
+  if (mode == ShotCameraMode::Player) return;
   // A window that changed shape is framed afresh at once rather than glided into.
   ShotFraming now = framing();
   bool reshaped = now.aspect != lastAspect;
@@ -96,6 +96,7 @@ void ShotCamera::followTheTurn() {
   bool flying = slingshot->slingshotState == SlingshotState::BirdFlying;
   if (flying && slingshot->BirdToThrow && followed != slingshot->BirdToThrow) {
     followed = slingshot->BirdToThrow;
+    followedBody_ = followed->getComponent<Rigidbody2D>();
     mode = ShotCameraMode::Following;
     intro = false;
   } else if (!flying && mode == ShotCameraMode::Following) {
@@ -108,7 +109,7 @@ std::optional<CameraView> ShotCamera::wantedView(const ShotFraming& now) const {
     case ShotCameraMode::Overview:
       return now.whole();
     case ShotCameraMode::ToSlingshot:
-      return ballsAreLeft() ? now.atSlingshot() : now.whole();
+      return now.ballsWaiting ? now.atSlingshot() : now.whole();
     case ShotCameraMode::Following:
       return followView(now);
     case ShotCameraMode::Player:
@@ -118,37 +119,33 @@ std::optional<CameraView> ShotCamera::wantedView(const ShotFraming& now) const {
 }
 
 CameraView ShotCamera::followView(const ShotFraming& now) const {
-  std::optional<WorldRect> targets = rectOfTagged({"Pig", "Brick"}, margin);
-  if (!followed) return targets ? now.following(*targets, std::nullopt, largestSize()) : now.whole();
+  if (!followed) return now.targets ? now.following(*now.targets, std::nullopt, largestSize()) : now.whole();
   Vec2 at = followed->position().xy();
   // Where the ball will be once the smoothing has caught up, so that the view does not trail it.
-  Ref<Rigidbody2D> body = followed->getComponent<Rigidbody2D>();
-  Vec2 ahead = body ? at + body->velocity() * followSmoothing : at;
+  Vec2 ahead = followedBody_ ? at + followedBody_->velocity() * followSmoothing : at;
   WorldRect ball = WorldRect::around(at, margin).united(WorldRect::around(ahead, margin));
-  return now.following(ball, targets, largestSize());
+  return now.following(ball, now.targets, largestSize());
 }
 
-bool ShotCamera::ballsAreLeft() const {
-  for (const Ref<GameObject>& ball : Scene::findWithTag("Bird"))
-    if (isWaiting(*ball)) return true;
-  return false;
+float ShotCamera::aspect() const {
+  return static_cast<float>(Screen::width()) / static_cast<float>(std::max(1, Screen::height()));
 }
 
 ShotFraming ShotCamera::framing() const {
   ShotFraming f;
-  f.aspect = static_cast<float>(Screen::width()) / static_cast<float>(std::max(1, Screen::height()));
+  f.aspect = aspect();
   f.preferredSize = preferredSize;
   f.wholeLevelSize = wholeLevelSize;
-  std::optional<WorldRect> atSlingshot;
-  if (slingshot) {
-    GameObject& frame = slingshot->gameObject();
-    include(atSlingshot, WorldRect::around(frame.position().xy(), margin));
-    for (int i = 0; i < frame.childCount(); ++i) include(atSlingshot, WorldRect::around(frame.child(i)->position().xy(), margin));
+  std::optional<WorldRect> atSlingshot = slingshotRect_;
+  for (const Ref<Bird>& ball : balls_) {
+    if (!ball || ball->State() != BirdState::BeforeThrown) continue;
+    include(atSlingshot, WorldRect::around(ball->gameObject().position().xy(), margin));
+    f.ballsWaiting = true;
   }
-  for (const Ref<GameObject>& ball : Scene::findWithTag("Bird"))
-    if (isWaiting(*ball)) include(atSlingshot, WorldRect::around(ball->position().xy(), margin));
+  for (const Ref<GameObject>& target : targets_)
+    if (target) include(f.targets, WorldRect::around(target->position().xy(), margin));
   std::optional<WorldRect> level = atSlingshot;
-  if (std::optional<WorldRect> targets = rectOfTagged({"Pig", "Brick"}, margin)) include(level, *targets);
+  if (f.targets) include(level, *f.targets);
   Vec2 here = gameObject().position().xy();
   f.level = level.value_or(WorldRect::around(here, 0));
   f.slingshot = atSlingshot.value_or(f.level);
@@ -156,19 +153,17 @@ ShotFraming ShotCamera::framing() const {
 }
 
 float ShotCamera::largestSize() const {
-  Ref<PanZoom> bounds = getComponent<PanZoom>();
-  return bounds ? bounds->zoomOutMax : std::numeric_limits<float>::max();
+  return bounds_ ? bounds_->zoomOutMax : std::numeric_limits<float>::max();
 }
 
 CameraView ShotCamera::clampedToLimits(CameraView view) const {
-  Ref<PanZoom> bounds = getComponent<PanZoom>();
-  if (!bounds) return view;
-  Vec3 centre = bounds->clampToLimits(Vec3(view.centre));
-  return {centre.xy(), bounds->clampSize(view.size)};
+  if (!bounds_) return view;
+  Vec3 centre = bounds_->clampToLimits(Vec3(view.centre));
+  return {centre.xy(), bounds_->clampSize(view.size)};
 }
 
 void ShotCamera::show(CameraView view, float smoothing) {
-  Ref<Camera> camera = getComponent<Camera>();
+  Ref<Camera> camera = camera_;
   if (!camera) return;
   view = clampedToLimits(view);
   float step = closing(Time::deltaTime(), smoothing);

@@ -12,11 +12,14 @@
 #include <vector>
 
 #include "game/camera/ShotFraming.h"
+#include "game/platform/physics.h"
 #include "game/platform/drawing.h"
 #include "game/platform/scene.h"
 
 namespace sg {
 
+class Bird;
+class PanZoom;
 class SlingShot;
 
 enum class ShotCameraMode { Overview = 0, ToSlingshot = 1, Following = 2, Player = 3 };
@@ -48,8 +51,8 @@ class ShotCamera : public Component {
   void watchThePointer();
   void followTheTurn();
   std::optional<CameraView> wantedView(const ShotFraming& now) const;
-  CameraView followView(const ShotFraming& framing) const;
-  bool ballsAreLeft() const;
+  CameraView followView(const ShotFraming& now) const;
+  float aspect() const;
   void show(CameraView view, float smoothing);
   CameraView clampedToLimits(CameraView view) const;
   float largestSize() const;
@@ -58,6 +61,14 @@ class ShotCamera : public Component {
   float overviewLeft = 0;
   bool intro = true;  // from the start until the first view of the slingshot is reached or skipped
   Ref<GameObject> followed;
+  Ref<Rigidbody2D> followedBody_;
+  // Found once at start-up: what the views take in. Bricks and bottles are never made during play
+  // (their fragments carry no tag), so the lists only lose members.
+  std::vector<Ref<Bird>> balls_;
+  std::vector<Ref<GameObject>> targets_;  // bricks and bottles, triggers left out
+  std::optional<WorldRect> slingshotRect_;  // the slingshot and its parts, which never move
+  Ref<Camera> camera_;
+  Ref<PanZoom> bounds_;
   Vec2 pressStart;
   bool pressIsFree = false;  // the press that is down is neither the slingshot's nor the interface's
   float lastAspect = 0;      // the screen's shape in the previous frame

@@ -16,6 +16,8 @@ struct ShotFraming {
 
   WorldRect level;       ///< everything the level shows: slingshot, balls, bricks and bottles
   WorldRect slingshot;   ///< the slingshot and the balls still waiting
+  std::optional<WorldRect> targets;  ///< the bricks and bottles still standing
+  bool ballsWaiting = false;         ///< a ball is still to be thrown
   float aspect = 16.0f / 9.0f;
   float preferredSize = 6;   ///< the size at the slingshot when the level does not need more
   float wholeLevelSize = 8;  ///< up to this size the slingshot's view is the whole level
