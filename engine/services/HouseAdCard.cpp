@@ -17,7 +17,7 @@ constexpr Color kGold{1.0f, 0.82f, 0.25f, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Vec2 kCardSize{780, 560};
 constexpr Vec2 kPictureSize{680, 300};
-constexpr float kPictureY = 80;
+constexpr float kPictureY = 70;
 constexpr float kActorSize = 96;
 constexpr float kHopHeight = 110;
 constexpr int kHops = 4;
@@ -90,7 +90,7 @@ void HouseAdCard::build() {
   close_ = element(card, "Close", {kCardSize.x / 2 - 30, kCardSize.y / 2 - 30}, {80, 80});
   picture(close_, "ui/close");
   button(close_, root, "Close");
-  Ref<GameObject> badge = element(card, "Badge", {-kCardSize.x / 2 + 150, kCardSize.y / 2 - 36}, {260, 40});
+  Ref<GameObject> badge = element(card, "Badge", {-kCardSize.x / 2 + 150, kCardSize.y / 2 - 30}, {260, 40});
   label(badge, video ? "" : "Advertisement", 24, kOutline, false);
   if (video) {
     countdown_ = badge;

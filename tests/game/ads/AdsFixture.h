@@ -1,7 +1,6 @@
 #pragma once
-// Scenes with the ad manager and the ball store, over the advertising service in a chosen mode.
-// The first scene ("menu") holds the ad manager and an open store; levels come from the shipped
-// content, optionally with a store of their own.
+// The menu with its ad manager and ball store, over the advertising service in a chosen mode;
+// levels come from the shipped content, optionally with a store of their own.
 
 #include <algorithm>
 #include <filesystem>
@@ -27,7 +26,7 @@ class AdsFixture : public GameFixture {
   static constexpr const char* AdLoaded = "HandleAdLoaded event received";
   static constexpr const char* AdOpened = "HandleAdOpened event received";
 
-  /// Starts on a copy of the content whose menu holds the ad manager and an open store; with
+  /// Starts on the menu of a copy of the content and opens its store; with
   /// `storeInLevels`, every level's canvas carries an open store too; `loadSeconds` replaces the
   /// house ads' load time.
   void startOnMenu(AdsMode mode, bool storeInLevels = false, const char* loadSeconds = nullptr) {
@@ -35,13 +34,10 @@ class AdsFixture : public GameFixture {
     std::filesystem::path dir = tempDir / "content";
     std::filesystem::copy(SLINGSHOT_CONTENT_DIR, dir, std::filesystem::copy_options::recursive);
     if (loadSeconds) replaceIn(dir / "ads" / "ads.json", "\"loadSeconds\": 1.5", std::string("\"loadSeconds\": ") + loadSeconds);
-    std::ofstream(dir / "scenes" / "menu.json") << R"({"objects": [
-      {"name": "Main Camera", "position": [0, 1, -10], "components": [{"type": "Camera", "orthographicSize": 6}]},
-      {"template": "templates/ads_manager.json"},
-      {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}],
-       "children": [{"template": "templates/ui_store_panel.json", "active": true}]}]})";
     if (storeInLevels) addStoreToLevels(dir);
     load("menu", dir);
+    frames(1);
+    press("Canvas/MainPanel/StoreButton");
     frames(1);
   }
 

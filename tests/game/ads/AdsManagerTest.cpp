@@ -153,6 +153,7 @@ TEST_F(AdsManagerTest, ASecondAdManagerLogsEachVideoNotificationOnceMoreAndStays
   Ref<AdsManager> first = AdsManager::instance;
   Scene::load(0);  // the menu again: its new ad manager starts beside the kept one
   frames(3);
+  press("Canvas/MainPanel/StoreButton");
   EXPECT_EQ(AdsManager::instance, first);
   EXPECT_EQ(logged(Loaded), 3) << "the first load, then the second manager's load heard by both";
   tapLook(1);

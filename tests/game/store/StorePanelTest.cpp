@@ -31,6 +31,16 @@ TEST_F(StorePanelTest, FirstStartOpensAndChoosesLookZeroAndLocksTheRest) {
   EXPECT_EQ(Prefs::getInt("Ball0Selected"), 1);
 }
 
+TEST_F(StorePanelTest, TheMenusStoreButtonOpensTheStoreAndItsCloseButtonClosesIt) {
+  startOnMenu(AdsMode::Off);
+  EXPECT_TRUE(object("Canvas/StorePanel")->activeSelf());
+  EXPECT_EQ(StorePanel::Sp, object("Canvas/StorePanel")->getComponent<StorePanel>());
+  press("Canvas/StorePanel/Card/CloseButton");
+  frames(1);
+  EXPECT_FALSE(object("Canvas/StorePanel")->activeSelf());
+  EXPECT_TRUE(object("Canvas/MainPanel")->activeSelf());
+}
+
 TEST_F(StorePanelTest, ChoosingAnUnlockedLookMovesTheSignAndEveryBallOfTheNextLevelWearsIt) {
   startOnMenu(AdsMode::Off);
   Prefs::setInt("Ball5Locked", 0);  // unlocked earlier
