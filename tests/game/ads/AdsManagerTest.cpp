@@ -1,6 +1,7 @@
 // The ad manager over the house-ads service: loads, shows, rewards and their routing, failures,
 // a second ad manager, and the rules that keep ads from getting in the player's way.
 
+#include "engine/prefs/PrefsStore.h"
 #include "game/platform/prefs.h"
 #include "game/slingshot/SlingShot.h"
 #include "tests/game/ads/AdsFixture.h"
@@ -80,6 +81,10 @@ TEST_F(AdsManagerTest, AShownInterstitialIsNotReplacedSoEverySecondWinShowsOne) 
     winLevel();
     frames(3);
     shown.push_back(logged(AdOpened));
+    if (cardUp()) {
+      EXPECT_EQ(Prefs::getInt("Level3Cleared"), 1) << "the win is in the record before the card holds the game";
+      EXPECT_FALSE(engine->prefs().hasUnsavedChanges()) << "and on disk";
+    }
     if (cardUp()) pressCard("Close");
     frames(2);
   }
