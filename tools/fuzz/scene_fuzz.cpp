@@ -21,6 +21,7 @@ const std::filesystem::path& fuzzContent() {
   static const std::filesystem::path dir = [] {
     std::filesystem::path made = std::filesystem::temp_directory_path() / ("slingshot-fuzz-" + std::to_string(::getpid()));
     std::filesystem::remove_all(made);
+    std::filesystem::create_directories(made);
     std::filesystem::copy(SLINGSHOT_CONTENT_DIR, made / "content", std::filesystem::copy_options::recursive);
     std::ofstream(made / "content/scenes/index.json") << R"({"scenes": ["fuzz"]})";
     return made;
