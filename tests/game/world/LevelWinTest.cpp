@@ -43,7 +43,7 @@ TEST_P(EveryLevelTest, StandsStillUntilTheFirstShot) {
   EXPECT_FALSE(won());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelTest, ::testing::Range(1, 31));
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelTest, ::testing::Range(1, 61));
 
 TEST_F(LevelWinTest, OneGoodShotWinsLevelOneWithThreeStars) {
   loadLevel(1);
