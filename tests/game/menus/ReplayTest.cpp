@@ -35,7 +35,8 @@ TEST_F(ReplayTest, RAfterPauseReloadsARunningLevel) {
 TEST_F(ReplayTest, ReplayingAWonLevelRestartsItAndKeepsItsKeys) {
   load("2");
   frames(1);
-  Scene::destroy(object("redBird3"));
+  for (const Ref<GameObject>& bird : Scene::findWithTag("Bird"))  // two balls left: a three-star win
+    if (bird->name() != "redBird1" && bird->name() != "redBird2") Scene::destroy(bird);
   destroyTagged("Pig");
   ASSERT_TRUE(frameUntil([&] { return object("Canvas/WinPanel")->activeSelf(); }));
   frames(1);

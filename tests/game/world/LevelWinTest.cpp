@@ -48,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelTest, ::testing::Range(1, 61));
 TEST_F(LevelWinTest, OneGoodShotWinsLevelOneWithThreeStars) {
   loadLevel(1);
   bringFirstBird();
-  // Pulled 1.4 m back and 31 degrees down from the pouch's rest: a flat shot into the tower.
-  constexpr float Pull = 1.4f, Degrees = 31, RadiansPerDegree = 3.14159265f / 180;
+  // Pulled 1.3 m back and 31 degrees down from the pouch's rest: a flat shot into the tower.
+  constexpr float Pull = 1.3f, Degrees = 31, RadiansPerDegree = 3.14159265f / 180;
   Vec3 rest = object("Slingshot/WaitPosition")->position();
   pullTo({rest.x - Pull * std::cos(Degrees * RadiansPerDegree), rest.y - Pull * std::sin(Degrees * RadiansPerDegree)});
   pointer->release();
