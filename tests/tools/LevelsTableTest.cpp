@@ -34,7 +34,7 @@ TEST_F(LevelsTableTest, ListsEveryLevelWithItsSolutionOrItsLackOfOne) {
   text << in.rdbuf();
   std::string table = text.str();
   EXPECT_NE(table.find("\n| 1 | wood | 3 | 1 | 1 shot | 3 | "), std::string::npos) << table;
-  EXPECT_NE(table.find("\n| 2 | wood; bursting blocks, baked fragments | 3 | 2 | not solved |"), std::string::npos) << table;
+  EXPECT_NE(table.find("\n| 2 | wood; bursting blocks, baked fragments | 4 | 2 | not solved |"), std::string::npos) << table;
   EXPECT_NE(table.find("![The start frame of every level](levels.png)"), std::string::npos);
 }
 
