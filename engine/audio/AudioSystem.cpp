@@ -33,9 +33,14 @@ AudioSystem::~AudioSystem() {
 
 AudioSystem* AudioSystem::active() { return liveSystems().empty() ? nullptr : liveSystems().back(); }
 
+void AudioSystem::setHeld(bool held) {
+  held_ = held;
+  if (device_) device_->pauseAll(held);
+}
+
 void AudioSystem::update(float realSeconds) {
   std::erase_if(voices_, [](const std::weak_ptr<VoiceLink>& link) { return link.expired(); });
-  if (device_) return;
+  if (device_ || held_) return;
   for (const auto& link : voices_) {
     auto voice = link.lock();
     if (!voice->sounding) continue;

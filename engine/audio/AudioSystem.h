@@ -37,6 +37,8 @@ class AudioSystem : public AudioBackend {
 
   /// Advances silent voices by `realSeconds` (the engine calls it once a frame).
   void update(float realSeconds) override;
+  /// Pauses every voice (the device's channels, the silent playheads) while held; resumes them after.
+  void setHeld(bool held) override;
   /// Loads every clip the scene names (headers only in silent mode, decoded with a device).
   void prepare(const SceneAssets& assets) override;
 
@@ -52,6 +54,7 @@ class AudioSystem : public AudioBackend {
   std::unique_ptr<MixerChannels> device_;  // declared before clips_: chunks are freed before the mixer closes
   ClipLibrary clips_;
   std::vector<std::weak_ptr<VoiceLink>> voices_;
+  bool held_ = false;
 };
 
 }  // namespace sg

@@ -66,6 +66,14 @@ void MixerChannels::stop(VoiceLink& voice) {
   if (holds(voice)) Mix_HaltChannel(voice.channel);
 }
 
+void MixerChannels::pauseAll(bool paused) {
+  if (paused) {
+    Mix_Pause(-1);
+  } else {
+    Mix_Resume(-1);
+  }
+}
+
 bool MixerChannels::isPlaying(const VoiceLink& voice) const { return holds(voice) && Mix_Playing(voice.channel); }
 
 bool MixerChannels::holds(const VoiceLink& voice) const {

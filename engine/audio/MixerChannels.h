@@ -25,6 +25,8 @@ class MixerChannels {
   void play(const std::shared_ptr<VoiceLink>& voice, Mix_Chunk& samples, float volume);
   void stop(VoiceLink& voice);
   bool isPlaying(const VoiceLink& voice) const;
+  /// Pauses or resumes every channel where it stands.
+  void pauseAll(bool paused);
 
  private:
   MixerChannels();

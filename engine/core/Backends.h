@@ -40,6 +40,8 @@ class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
   virtual void update(float realSeconds) = 0;
+  /// While the game is held under the overlay (Engine), every voice stands still where it is.
+  virtual void setHeld(bool) {}
   /// After a scene load: loads the scene's clips, so that no frame reads a sound file.
   virtual void prepare(const SceneAssets&) {}
 };

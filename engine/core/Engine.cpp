@@ -87,6 +87,7 @@ bool Engine::runFrame(float realSeconds) {
   // 1. Input.
   input_.beginFrame();
   if (inputBackend_ && !inputBackend_->poll(clock_.frame, input_)) quitRequested_ = true;
+  if (audio_ && held != audioHeld_) audio_->setHeld(audioHeld_ = held);
   if (held) {
     clock_.deltaTime = 0;
   } else {

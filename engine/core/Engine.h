@@ -20,7 +20,8 @@
 // it; deferred work of a removed object is dropped before it can run again.
 // A frame that begins while the overlay holds the screen (a full-screen
 // advertisement) runs only 1, the overlay, 6 and 7: the game under it stands
-// still, game time does not advance, and its input reaches only the overlay.
+// still, game time does not advance, its sound is paused, and its input reaches
+// only the overlay.
 
 #include <cstdint>
 #include <filesystem>
@@ -131,6 +132,7 @@ class Engine {
   std::string activeName_;
   std::optional<std::variant<int, std::string>> pendingLoad_;
   bool quitRequested_ = false;
+  bool audioHeld_ = false;  // what the audio backend was last told about the overlay's hold
   int screenWidth_ = 1280;
   int screenHeight_ = 720;
   Engine* previous_ = nullptr;

@@ -2,6 +2,7 @@
 // a second ad manager, and the rules that keep ads from getting in the player's way.
 
 #include "engine/prefs/PrefsStore.h"
+#include "game/platform/audio.h"
 #include "game/platform/prefs.h"
 #include "game/slingshot/SlingShot.h"
 #include "tests/game/ads/AdsFixture.h"
@@ -35,6 +36,9 @@ TEST_F(AdsManagerTest, SkipBeforeTheVideoLoadsOnlyLoadsOneAndTheWatchedVideoSkip
   ASSERT_TRUE(untilLogged(Loaded));
   EXPECT_EQ(logged(Loaded), 1) << "the second request joins the load in flight";
 
+  Ref<AudioSource> fanfare = Scene::createObject("Fanfare")->addComponent<AudioSource>();
+  fanfare->clip = "audio/win";  // 2.1 s, shorter than the video
+  fanfare->play();
   skip();
   ASSERT_TRUE(frameUntil([&] { return cardUp(); }, 5));
   EXPECT_EQ(logged(Opened), 1);
@@ -49,6 +53,7 @@ TEST_F(AdsManagerTest, SkipBeforeTheVideoLoadsOnlyLoadsOneAndTheWatchedVideoSkip
 
   ASSERT_TRUE(frameUntil([&] { return !cardUp(); }, 400));  // the video runs to its end
   EXPECT_EQ(logged(Closed), 1);
+  EXPECT_TRUE(fanfare->isPlaying()) << "the game's sound waited under the card";
   frames(2);
   EXPECT_EQ(Scene::activeName(), "4");
   EXPECT_EQ(Prefs::getInt("Level4Cleared"), 1);
