@@ -44,6 +44,12 @@ slingshot_tests(test_scene tests/engine/scene slingshot_all)
 slingshot_tests(test_physics tests/engine/physics slingshot_all)
 slingshot_tests(test_render tests/engine/render slingshot_all)
 slingshot_tests(test_services tests/engine/services slingshot_all)
+
+# Boost.Polygon's cover checks, compiled once for the test binaries that use them.
+add_library(test_cover_check STATIC ${CMAKE_SOURCE_DIR}/tests/support/CoverCheck.cpp)
+target_link_libraries(test_cover_check PUBLIC slingshot_geometry Boost::headers GTest::gtest)
+target_link_libraries(test_geometry PRIVATE test_cover_check)
+target_link_libraries(test_services PRIVATE test_cover_check)
 slingshot_tests(test_game tests/game slingshot_all)
 
 file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*_bench.cpp)

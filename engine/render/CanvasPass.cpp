@@ -29,7 +29,9 @@ void CanvasPass::drawImage(const Image& image, const UiElement& element) {
   }
   Color look = ButtonLook::tintOf(*element.object);
   Color tint{image.color.r * look.r, image.color.g * look.g, image.color.b * look.b, image.color.a * look.a};
-  painter_.texture(texture->texture, Placement::ofRect(element.toScreen, min, max, height_), tint, element.alpha);
+  auto [from, to] = texture->placedArea(min, max);
+  painter_.texture(texture->texture, Placement::ofRect(element.toScreen, from, to, height_), tint, element.alpha,
+                   texture->opaque);
 }
 
 void CanvasPass::drawText(const Text& text, const UiElement& element) {

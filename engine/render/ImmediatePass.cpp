@@ -28,7 +28,10 @@ void ImmediatePass::drawLayer() {
     }
     const SpriteTexture* texture =
         command.kind == ImmediateCommand::Kind::Rect ? &textures_.white() : textures_.sprite(command.content);
-    if (texture) painter_.texture(texture->texture, Placement::ofDrawingRect(toDrawing, min, max), command.color);
+    if (!texture) continue;
+    auto [from, to] = texture->placedArea(min, max, true);
+    painter_.texture(texture->texture, Placement::ofDrawingRect(toDrawing, from, to), command.color, 1,
+                     texture->opaque);
   }
 }
 

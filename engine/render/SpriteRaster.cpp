@@ -30,16 +30,49 @@ std::optional<SDL_Point> svgSize(const std::string& text) {
   return SDL_Point{static_cast<int>(std::ceil(std::stof(w[1]))), static_cast<int>(std::ceil(std::stof(h[1])))};
 }
 
-bool everyPixelOpaque(SDL_Surface* surface) {
+/// Margins narrower than this share of the picture are not worth a crop.
+constexpr double kCropBelowShare = 0.75;
+
+struct Coverage {
+  bool opaque = true;
+  SDL_Rect box{0, 0, 0, 0};  ///< every pixel that is not fully transparent, and one more round it
+};
+
+Coverage coverageOf(SDL_Surface* surface) {
   const SDL_PixelFormat* format = surface->format;
-  if (format->Amask == 0) return true;
-  if (format->BytesPerPixel != 4) return false;
+  SDL_Rect whole{0, 0, surface->w, surface->h};
+  if (format->Amask == 0) return {true, whole};
+  if (format->BytesPerPixel != 4) return {false, whole};
+  Coverage coverage;
+  int left = surface->w, right = -1, top = surface->h, bottom = -1;
   for (int y = 0; y < surface->h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x)
-      if ((row[x] & format->Amask) != format->Amask) return false;
+    for (int x = 0; x < surface->w; ++x) {
+      Uint32 alpha = row[x] & format->Amask;
+      if (alpha != format->Amask) coverage.opaque = false;
+      if (alpha == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = y;
+    }
   }
-  return true;
+  if (right < 0) return {false, whole};
+  // The clear pixel round the box keeps linear filtering at its edges as it was on the whole picture.
+  left = std::max(0, left - 1), top = std::max(0, top - 1);
+  right = std::min(surface->w - 1, right + 1), bottom = std::min(surface->h - 1, bottom + 1);
+  coverage.box = {left, top, right - left + 1, bottom - top + 1};
+  return coverage;
+}
+
+/// `surface` cut down to `box`.
+SurfaceHandle cropped(SDL_Surface* surface, const SDL_Rect& box) {
+  SurfaceHandle part(SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, surface->format->format));
+  if (!part) return part;
+  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+  SDL_Rect from = box;
+  SDL_BlitSurface(surface, &from, part.get(), nullptr);
+  return part;
 }
 
 }  // namespace
@@ -74,7 +107,17 @@ SpriteRaster SpriteRaster::of(const std::filesystem::path& file, SDL_Point scree
     raster.error = std::string("does not load: ") + IMG_GetError();
     return raster;
   }
-  raster.opaque = everyPixelOpaque(raster.pixels.get());
+  Coverage coverage = coverageOf(raster.pixels.get());
+  raster.opaque = coverage.opaque;
+  float toOwn = static_cast<float>(raster.width) / raster.pixels->w;
+  const SDL_Rect& box = coverage.box;
+  raster.area = {box.x * toOwn, box.y * toOwn, box.w * toOwn, box.h * toOwn};
+  bool worthACrop = static_cast<double>(box.w) * box.h < kCropBelowShare * raster.pixels->w * raster.pixels->h;
+  if (worthACrop) {
+    if (SurfaceHandle part = cropped(raster.pixels.get(), box)) raster.pixels = std::move(part);
+  } else {
+    raster.area = {0, 0, static_cast<float>(raster.width), static_cast<float>(raster.height)};
+  }
   return raster;
 }
 

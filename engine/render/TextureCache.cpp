@@ -28,6 +28,18 @@ TextureCache::TextureCache(SDL_Renderer* target, AssetFiles files) : target_(tar
   white_ = entry.sprite;
 }
 
+std::pair<Vec2, Vec2> SpriteTexture::placedArea(Vec2 min, Vec2 max, bool yDown) const {
+  float left = area.x / width, right = (area.x + area.w) / width;
+  float top = area.y / height, bottom = (area.y + area.h) / height;
+  Vec2 size = max - min;
+  if (yDown) return {{min.x + size.x * left, min.y + size.y * top}, {min.x + size.x * right, min.y + size.y * bottom}};
+  return {{min.x + size.x * left, max.y - size.y * bottom}, {min.x + size.x * right, max.y - size.y * top}};
+}
+
+Vec2 SpriteTexture::textureUv(Vec2 pictureUv) const {
+  return {(pictureUv.x * width - area.x) / area.w, (pictureUv.y * height - area.y) / area.h};
+}
+
 void TextureCache::prepare(const std::vector<std::string>& names, SDL_Point screen) {
   fitScreen(screen);
   std::vector<std::string> missing;
@@ -93,6 +105,7 @@ TextureCache::Entry TextureCache::fromRaster(const SpriteRaster& raster) {
   entry.sprite.width = raster.width;
   entry.sprite.height = raster.height;
   entry.sprite.opaque = raster.opaque;
+  entry.sprite.area = raster.area;
   entry.reduced = raster.reduced;
   return entry;
 }
@@ -102,7 +115,8 @@ TextureCache::Entry TextureCache::fromSurface(SDL_Surface* surface) {
   if (!texture) return {};
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  SpriteTexture sprite{texture.get(), surface->w, surface->h};
+  SpriteTexture sprite{texture.get(), surface->w, surface->h, false,
+                       {0, 0, static_cast<float>(surface->w), static_cast<float>(surface->h)}};
   return {std::move(texture), sprite};
 }
 

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <string>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -13,12 +14,20 @@
 namespace sg {
 
 /// A sprite's texture and its size in the picture's own pixels (100 of them make a world metre).
-/// The texture itself may hold fewer pixels than that (a backdrop rasterised for the screen).
+/// The texture itself may hold fewer pixels than that (a backdrop rasterised for the screen), and
+/// only part of the picture (`area`, when its margins are clear).
 struct SpriteTexture {
   SDL_Texture* texture = nullptr;
   int width = 0;
   int height = 0;
   bool opaque = false;  ///< no transparent pixel: drawn without blending when upright and untinted
+  SDL_FRect area{0, 0, 0, 0};  ///< the part of the picture the texture holds, in its own pixels (y down)
+
+  /// Where the texture goes when the whole picture fills [min, max] of a frame whose y is up
+  /// (`yDown` false) or down: [min, max] cut to `area`.
+  std::pair<Vec2, Vec2> placedArea(Vec2 min, Vec2 max, bool yDown = false) const;
+  /// A texture coordinate of the whole picture as one of the texture.
+  Vec2 textureUv(Vec2 pictureUv) const;
 };
 
 /// Sprite textures by name, each read and rasterised once (SVG through SDL2_image's nanosvg).

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "engine/render/AnimationPose.h"
 #include "engine/render/RendererStrips.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/TrailPath.h"
+#include "engine/render/UvClip.h"
 
 namespace sg {
 
@@ -51,7 +54,11 @@ void WorldPass::drawOne(SpriteRenderer& sprite) {
   Affine2D placed = Affine2D::translation(object.position().xy()) * Affine2D::rotation(object.rotation() + pose.rotation) *
                     Affine2D::scaling(scale.x * pose.scale.x, scale.y * pose.scale.y);
   Vec2 half{texture->width / kSpritePixelsPerMetre / 2, texture->height / kSpritePixelsPerMetre / 2};
-  Placement placement = Placement::ofRect(mapping_.screenFromWorld() * placed, half * -1, half, mapping_.height);
+  auto [min, max] = texture->placedArea(half * -1, half);
+  // A flipped picture's part lies mirrored about the picture's centre.
+  if (sprite.flipX) std::tie(min.x, max.x) = std::pair{-max.x, -min.x};
+  if (sprite.flipY) std::tie(min.y, max.y) = std::pair{-max.y, -min.y};
+  Placement placement = Placement::ofRect(mapping_.screenFromWorld() * placed, min, max, mapping_.height);
   placement.flipX = placement.flipX != sprite.flipX;
   placement.flipY = sprite.flipY;
   if (!mayShow(placement.center, placement.size, mapping_)) return;
@@ -67,12 +74,13 @@ void WorldPass::drawOne(MeshRenderer& mesh) {
   meshIndices_.clear();
   for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
     Vec2 p = mapping_.toDrawing(object.transformPoint(mesh.vertices[i]));
-    Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{};
+    Vec2 uv = texture->textureUv(i < mesh.uvs.size() ? mesh.uvs[i] : Vec2{});
     meshVertices_.push_back({{p.x, p.y}, color, {uv.x, uv.y}});
   }
-  // Convex and counter-clockwise: a fan from the first vertex covers it.
   if (!mayShow(meshVertices_, mapping_)) return;
-  for (int i = 1; i + 1 < static_cast<int>(mesh.vertices.size()); ++i) meshIndices_.insert(meshIndices_.end(), {0, i, i + 1});
+  clipToTexture(meshVertices_, clipScratch_);
+  // Convex (and still so when clipped): a fan from the first vertex covers it.
+  for (int i = 1; i + 1 < static_cast<int>(meshVertices_.size()); ++i) meshIndices_.insert(meshIndices_.end(), {0, i, i + 1});
   painter_.triangles(texture->texture, meshVertices_, meshIndices_);
 }
 

@@ -32,6 +32,7 @@ class WorldPass {
   StripGeometry strip_;
   std::vector<StripGeometry::StripPoint> points_;
   std::vector<SDL_Vertex> meshVertices_;
+  std::vector<SDL_Vertex> clipScratch_;
   std::vector<int> meshIndices_;
   ScreenMapping mapping_;
   float now_ = 0;

@@ -119,6 +119,27 @@ TEST_F(ScreenshotTest, SpriteLineAndTextLandWhereTheSceneSaysAndTellTheScreenSiz
   EXPECT_EQ(whitePixels(0, 0, kWidth, kHeight), white) << "no white outside the label";
 }
 
+TEST_F(ScreenshotTest, APictureWithClearMarginsDrawsWhereTheWholePictureWouldAsSpriteFlippedSpriteAndMesh) {
+  // Red in the left quarter only: the texture keeps that part alone.
+  std::ofstream(content / "sprites/test/edge.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+                                                   << "<rect width='25' height='100' fill='#FF0000'/></svg>";
+  sprite("test/edge", {0, 0});                    // drawing x 185..215, red 185..192
+  sprite("test/edge", {3, 0}).flipX = true;       // drawing x 275..305, red 298..305
+  MeshRenderer& mesh = add<MeshRenderer>(object("mesh", {-3, 0}));  // drawing x 95..125, red 95..102
+  mesh.sprite = "test/edge";
+  mesh.color = {1, 1, 1, 1};
+  mesh.vertices = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+  mesh.uvs = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  draw();
+  EXPECT_EQ(pixel(188, 150), kRed);
+  EXPECT_EQ(pixel(200, 150), kBlue);
+  EXPECT_EQ(pixel(302, 150), kRed);
+  EXPECT_EQ(pixel(285, 150), kBlue);
+  EXPECT_EQ(pixel(98, 150), kRed);
+  EXPECT_EQ(pixel(115, 150), kBlue);
+  EXPECT_EQ(pixel(188, 131), kBlue) << "no taller than the picture";
+}
+
 TEST_F(ScreenshotTest, AFormattedTextDrawsLabelAndValueAsOneCentredLine) {
   GameObject& label = element(canvas(), "label", {0, 200}, {kWidth, 60});  // drawing y 40..100
   Text& text = add<Text>(label);

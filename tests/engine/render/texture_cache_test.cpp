@@ -1,5 +1,6 @@
 // Sprite textures made ahead of the first frame: pictures larger than the screen rasterised for
-// it (and again when the screen grows), opaque pictures told apart, and bad names answered once.
+// it (and again when the screen grows), clear margins left out, opaque pictures told apart, and bad
+// names answered once.
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ class TextureCacheTest : public ::testing::Test {
   TextureCache cache{target.renderer(), AssetFiles(content.path())};
 };
 
-TEST_F(TextureCacheTest, PicturesLargerThanTheScreenAreRasterisedToCoverItAndKeepTheirOwnSize) {
+TEST_F(TextureCacheTest, PicturesAreRasterisedToCoverTheScreenAndCutToWhatTheyShowKeepingTheirOwnSize) {
   cache.prepare({"wide", "small"}, {100, 50});
   const SpriteTexture* wide = cache.sprite("wide");
   const SpriteTexture* small = cache.sprite("small");
@@ -43,8 +44,9 @@ TEST_F(TextureCacheTest, PicturesLargerThanTheScreenAreRasterisedToCoverItAndKee
   EXPECT_EQ(wide->height, 200);
   EXPECT_EQ(pixelsOf(*wide).x, 100);
   EXPECT_EQ(pixelsOf(*wide).y, 50);
-  EXPECT_EQ(pixelsOf(*small).x, 40);
+  EXPECT_EQ(pixelsOf(*small).x, 21) << "its clear right half left out, but for one pixel";
   EXPECT_EQ(pixelsOf(*small).y, 20);
+  EXPECT_FLOAT_EQ(small->area.w, 21);
   EXPECT_TRUE(wide->opaque);
   EXPECT_FALSE(small->opaque);
 }
