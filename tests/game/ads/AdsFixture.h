@@ -26,13 +26,15 @@ class AdsFixture : public GameFixture {
   static constexpr const char* AdLoaded = "HandleAdLoaded event received";
   static constexpr const char* AdOpened = "HandleAdOpened event received";
 
-  /// Starts on the menu of a copy of the content and opens its store; with
-  /// `storeInLevels`, every level's canvas carries an open store too; `loadSeconds` replaces the
-  /// house ads' load time.
+  /// Starts on the menu and opens its store; with `storeInLevels`, every level's canvas carries an
+  /// open store too; `loadSeconds` replaces the house ads' load time (both in a copy of the content).
   void startOnMenu(AdsMode mode, bool storeInLevels = false, const char* loadSeconds = nullptr) {
     adsMode = mode;
-    std::filesystem::path dir = tempDir / "content";
-    std::filesystem::copy(SLINGSHOT_CONTENT_DIR, dir, std::filesystem::copy_options::recursive);
+    std::filesystem::path dir = SLINGSHOT_CONTENT_DIR;
+    if (storeInLevels || loadSeconds) {  // a copy to change
+      dir = tempDir / "content";
+      std::filesystem::copy(SLINGSHOT_CONTENT_DIR, dir, std::filesystem::copy_options::recursive);
+    }
     if (loadSeconds) replaceIn(dir / "ads" / "ads.json", "\"loadSeconds\": 1.5", std::string("\"loadSeconds\": ") + loadSeconds);
     if (storeInLevels) addStoreToLevels(dir);
     load("menu", dir);
