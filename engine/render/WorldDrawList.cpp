@@ -13,6 +13,7 @@ std::optional<WorldDrawList::Renderer> asRenderer(Component* component) {
   if (auto* m = dynamic_cast<MeshRenderer*>(component)) return m;
   if (auto* l = dynamic_cast<LineRenderer*>(component)) return l;
   if (auto* t = dynamic_cast<TrailRenderer*>(component)) return t;
+  if (auto* p = dynamic_cast<ParticleRenderer*>(component)) return p;
   return std::nullopt;
 }
 }  // namespace

@@ -13,7 +13,7 @@ namespace sg {
 /// creation order (objects in creation order, components in the order they were added).
 class WorldDrawList {
  public:
-  using Renderer = std::variant<SpriteRenderer*, MeshRenderer*, LineRenderer*, TrailRenderer*>;
+  using Renderer = std::variant<SpriteRenderer*, MeshRenderer*, LineRenderer*, TrailRenderer*, ParticleRenderer*>;
 
   /// Collects every active, enabled world renderer of `world`, sorted; replaces the last frame's list.
   void collect(const World& world);

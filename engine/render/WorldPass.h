@@ -25,6 +25,7 @@ class WorldPass {
   void drawOne(MeshRenderer& mesh);
   void drawOne(LineRenderer& line);
   void drawOne(TrailRenderer& trail);
+  void drawOne(ParticleRenderer& particles);
 
   Painter& painter_;
   TextureCache& textures_;

@@ -5,6 +5,7 @@
 #include "game/menus/WinPanel.h"
 #include "game/menus/playagain.h"
 #include "game/slingshot/Bird.h"
+#include "game/slingshot/ShotPath.h"
 #include "game/slingshot/SlingShot.h"
 
 namespace sg {
@@ -89,6 +90,7 @@ void registerLevelPlayComponents(ComponentRegistry& registry) {
   LevelPlayComponents::winPanel(registry);
   registry.add<playagain>("playagain").operation("Again", &playagain::Again);
   registry.add<Reset>("Reset");
+  registry.add<ShotPath>("ShotPath").field("slingshot", &ShotPath::slingshot).field("dotSpacing", &ShotPath::dotSpacing);
 }
 
 }  // namespace sg

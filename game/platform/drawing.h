@@ -7,6 +7,7 @@
 // size at 100 pixels per metre.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +61,65 @@ class TrailRenderer : public Component {
     float born;
   };
   std::vector<Point> points;  ///< runtime: laid by the renderer every frame
+};
+
+/// A small pool of sprites for effects: puffs that spread, grow and fade (dust), or marks that stay
+/// until cleared (the dots of a shot's path). Particles live in world coordinates, whatever the
+/// renderer's object does. They are pictures only, with no body, and their scatter comes from the
+/// renderer's own generator, never the engine's seeded one, so effects change nothing in a run. A
+/// particle's motion follows from its age in game time: a pause holds it.
+class ParticleRenderer : public Component {
+ public:
+  struct Particle {
+    Vec2 origin;         ///< metres
+    Vec2 velocity;       ///< metres per second at emission
+    float born = 0;      ///< game time of emission, seconds
+    float scale = 1;     ///< this particle's size against the renderer's
+    float rotation = 0;  ///< degrees at emission
+    float spin = 0;      ///< degrees per second
+    bool live = false;
+  };
+  /// Where and how a particle is drawn at some moment.
+  struct Pose {
+    Vec2 position;
+    float scale = 1;
+    float rotation = 0;
+    float alpha = 1;
+  };
+
+  std::string sprite;
+  std::string sortingLayerName = "Default";
+  std::int32_t sortingOrder = 0;
+  Color color;
+  std::int32_t capacity = 32;  ///< the pool; with every slot taken, a new particle replaces the oldest
+  float lifetime = 1;          ///< game seconds a particle lives; 0 keeps it until clear()
+  float speed = 0;             ///< metres per second at emission, each particle between half and all of it
+  float drag = 0;              ///< per second: how fast the spread slows down
+  Vec2 acceleration;           ///< metres per second², the same for every particle (a slow rise for dust)
+  float startScale = 1;        ///< the sprite's scale at emission ...
+  float endScale = 1;          ///< ... and at the end of a particle's life
+  float scaleSpread = 0;       ///< each particle's size is off by up to this fraction, either way
+  float fadeFrom = 1;          ///< the part of its life after which a particle fades out; 1: it never fades
+  float spin = 0;              ///< degrees per second at most, either way
+
+  /// Emits `count` particles at `position` (world metres), `scale` times the usual size, at the
+  /// current game time. Game code may call it from any moment, contact reports included.
+  void emit(Vec2 position, int count = 1, float scale = 1);
+  /// Removes every particle.
+  void clear();
+  /// The particles alive at the current game time.
+  int liveCount() const;
+  /// `particle`'s pose at game time `now`, or nothing once it has lived out its lifetime.
+  std::optional<Pose> poseAt(const Particle& particle, float now) const;
+  /// The pool, for the renderer.
+  const std::vector<Particle>& particles() const { return particles_; }
+
+ private:
+  float scatter();  // 0..1
+
+  std::vector<Particle> particles_;
+  std::size_t next_ = 0;
+  std::uint32_t scatterState_ = 0x2545F491u;
 };
 
 /// A textured convex polygon showing its part of a sprite (fragments of broken objects).

@@ -4,6 +4,7 @@
 #include "game/menus/SoundSetting.h"
 #include "game/platform/audio.h"
 #include "game/platform/drawing.h"
+#include "game/world/DustCloud.h"
 
 namespace sg {
 
@@ -35,6 +36,7 @@ void Bird::fixedUpdate() {
 }
 
 void Bird::onCollisionEnter(const Collision& collision) {
+  DustCloud::impact(collision);
   const std::string& tag = collision.other->tag();
   if (tag == "Ground") {
     playIfSoundOn(BallDrop);

@@ -22,6 +22,7 @@
 #include "game/platform/drawing.h"
 #include "game/platform/fragments.h"
 #include "game/platform/log.h"
+#include "game/world/DustCloud.h"
 #include "game/world/ExplodableAddon.h"
 #include "game/world/FragmentHolder.h"
 #include "game/world/LevelEditor.h"
@@ -47,6 +48,7 @@ void Explodable::explode() {
   bool cutNow = fragments.empty() && allowRuntimeFragmentation;
   if (cutNow) generateFragments();
   if (existingFragments().empty()) return;  // nothing to show: the object stays as it is
+  DustCloud::burst(gameObject().position().xy());
   Ref<GameObject> holder = makeHolder();
   // Pieces cut now stay where the generator made them and outlive the holder.
   if (!cutNow) showFragmentsUnder(holder);

@@ -4,6 +4,7 @@
 #include "game/platform/audio.h"
 #include "game/platform/drawing.h"
 #include "game/world/ContactWear.h"
+#include "game/world/DustCloud.h"
 #include "game/world/Explodable.h"
 #include "game/world/WorldTags.h"
 
@@ -20,6 +21,7 @@ void Pig::start() {
 }
 
 void Pig::onCollisionEnter(const Collision& collision) {
+  DustCloud::impact(collision);
   wear(collision);
   const std::string& tag = collision.other->tag();
   if (tag == WorldTags::Ground) {

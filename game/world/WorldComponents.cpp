@@ -5,6 +5,7 @@
 #include "game/world/BrickRotate.h"
 #include "game/world/BrickStand.h"
 #include "game/world/Destroyer.h"
+#include "game/world/DustCloud.h"
 #include "game/world/Explodable.h"
 #include "game/world/ExplodableFragments.h"
 #include "game/world/FragmentHolder.h"
@@ -57,6 +58,12 @@ void registerTargets(ComponentRegistry& registry) {
 
 void registerScenery(ComponentRegistry& registry) {
   registry.add<Destroyer>("Destroyer");
+  registry.add<DustCloud>("DustCloud")
+      .field("hardImpactSpeed", &DustCloud::hardImpactSpeed)
+      .field("fullImpactSpeed", &DustCloud::fullImpactSpeed)
+      .field("impactParticles", &DustCloud::impactParticles)
+      .field("breakParticles", &DustCloud::breakParticles)
+      .field("breakScale", &DustCloud::breakScale);
   registry.add<MovingPlatform>("MovingPlatform")
       .runtime("posA", &MovingPlatform::posA)
       .runtime("posB", &MovingPlatform::posB)

@@ -15,7 +15,7 @@ TEST_F(BirdQueueTest, QueuesBirdsByNameWhateverTheirOrderInTheScene) {
   third->setName("redBird1");
   frames(1);
   EXPECT_EQ(level().Birds, (std::vector<Ref<GameObject>>{third, second, first}));
-  EXPECT_EQ(slingshot().BirdThrown.subscriberCount(), 1);
+  EXPECT_EQ(slingshot().BirdThrown.subscriberCount(), 2) << "the level controller's handler, once, and the shot path's";
   EXPECT_EQ(GameManager::CurrentGameState, GameState::Start);
   EXPECT_FALSE(slingshot().enabled());
 }
