@@ -156,6 +156,18 @@ TEST_F(ScreenshotTest, AFormattedTextDrawsLabelAndValueAsOneCentredLine) {
   EXPECT_EQ(text.text, "12") << "the value stays what code wrote";
 }
 
+TEST_F(ScreenshotTest, ParticlesDrawInTheWorldPassByTheirLayer) {
+  ParticleRenderer& particles = add<ParticleRenderer>(object("particles", {2, 2}));  // its object's place does not matter
+  particles.sprite = "test/red";
+  particles.lifetime = 0;
+  particles.sortingLayerName = "Foreground";
+  particles.emit({-3, 0});  // a 1 m square: drawing pixels 95..125 across, 135..165 down
+  sprite("test/white", {-3, 0});
+  draw();
+  EXPECT_EQ(pixel(110, 150), kRed) << "over the sprite on Default";
+  EXPECT_EQ(pixel(90, 150), kBlue);
+}
+
 TEST_F(ScreenshotTest, LayersTintsMeshesAndTheCanvasScale) {
   sprite("test/white", {0.2f, 0}, "Foreground").color = {0, 1, 0, 1};  // made first, drawn last
   sprite("test/white", {0, 0}, "Background").color = {1, 0, 0, 1};
