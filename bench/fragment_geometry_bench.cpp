@@ -7,7 +7,7 @@
 // One Box2D world serves every iteration, as the game's world does, stepped once after each
 // iteration's bodies are gone (as the game's next frame steps it), outside the timing.
 //
-// Counters: pieces per cut; cut_us and box2d_us, the mean time of the cut and of creating and
+// Counters: pieces per cut; cut_us and box2d_us, the median time of the cut and of creating and
 // destroying one dynamic body per piece; cut_per_box2d, their ratio, and share_of_5x_limit, that
 // ratio over the 5x the whole cut may take; for the further pass, share_of_3ms_limit, the whole
 // cut over its 3 ms budget. A share above 1 is over the limit; the program prints each verdict at
@@ -93,8 +93,7 @@ double microsecondsBetween(Clock::time_point from, Clock::time_point to) {
 }
 
 void BM_CutBesideBox2D(benchmark::State& state, const char* name, Cut cut, bool furtherPass) {
-    double cutMicroseconds = 0.0;
-    double box2dMicroseconds = 0.0;
+    std::vector<double> cutTimes, box2dTimes;
     double pieceCount = 0.0;
     unsigned seed = 0;
     b2World world(b2Vec2(0.0f, -9.81f));
@@ -110,19 +109,20 @@ void BM_CutBesideBox2D(benchmark::State& state, const char* name, Cut cut, bool 
             return;
         }
         world.Step(kFrameSeconds, 8, 3);
-        cutMicroseconds += microsecondsBetween(start, cutDone);
-        box2dMicroseconds += microsecondsBetween(cutDone, bodiesDone);
+        cutTimes.push_back(microsecondsBetween(start, cutDone));
+        box2dTimes.push_back(microsecondsBetween(cutDone, bodiesDone));
         pieceCount += double(pieces.size());
     }
     const double iterations = double(state.iterations());
+    const double cutMicroseconds = sg::bench::median(cutTimes), box2dMicroseconds = sg::bench::median(box2dTimes);
     state.counters["pieces"] = pieceCount / iterations;
-    state.counters["cut_us"] = cutMicroseconds / iterations;
-    state.counters["box2d_us"] = box2dMicroseconds / iterations;
+    state.counters["cut_us"] = cutMicroseconds;
+    state.counters["box2d_us"] = box2dMicroseconds;
     state.counters["cut_per_box2d"] = cutMicroseconds / box2dMicroseconds;
     state.counters["share_of_5x_limit"] = cutMicroseconds / box2dMicroseconds / kBox2DRatioLimit;
     if (furtherPass) {
-        state.counters["share_of_3ms_limit"] = cutMicroseconds / iterations / kFurtherPassBudgetMicroseconds;
-        sg::bench::verdicts().push_back({std::string(name) + ": whole cut", cutMicroseconds / iterations / 1000,
+        state.counters["share_of_3ms_limit"] = cutMicroseconds / kFurtherPassBudgetMicroseconds;
+        sg::bench::verdicts().push_back({std::string(name) + ": whole cut", cutMicroseconds / 1000,
                                          kFurtherPassBudgetMicroseconds / 1000, "ms"});
     } else {
         sg::bench::verdicts().push_back({std::string(name) + ": cut / Box2D bodies", cutMicroseconds / box2dMicroseconds,
