@@ -101,12 +101,13 @@ void WorldPass::drawOne(ParticleRenderer& particles) {
   const SpriteTexture* texture = textures_.sprite(particles.sprite);
   if (!texture) return;
   Vec2 half{texture->width / kSpritePixelsPerMetre / 2, texture->height / kSpritePixelsPerMetre / 2};
+  auto [min, max] = texture->placedArea(half * -1, half);
   for (const ParticleRenderer::Particle& particle : particles.particles()) {
     std::optional<ParticleRenderer::Pose> pose = particles.poseAt(particle, now_);
     if (!pose) continue;
     Affine2D placed = Affine2D::translation(pose->position) * Affine2D::rotation(pose->rotation) *
                       Affine2D::scaling(pose->scale, pose->scale);
-    painter_.texture(texture->texture, Placement::ofRect(mapping_.screenFromWorld() * placed, half * -1, half, mapping_.height),
+    painter_.texture(texture->texture, Placement::ofRect(mapping_.screenFromWorld() * placed, min, max, mapping_.height),
                      particles.color, pose->alpha);
   }
 }
