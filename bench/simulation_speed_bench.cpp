@@ -28,7 +28,7 @@
 namespace sg {
 namespace {
 
-constexpr double MinSpeedUp = 20;  // game seconds per wall second, one core
+constexpr double MinSpeedUp = 200;  // game seconds per wall second, one core
 constexpr double MaxRatio = 6;     // game wall time / raw Box2D wall time
 const std::filesystem::path Content = SLINGSHOT_CONTENT_DIR;
 
@@ -92,6 +92,7 @@ void copyWorld(b2World& source, b2World& copy) {
 void levelAgainstRawBox2D(benchmark::State& state) {
   Benched b = pickLevel();
   std::vector<double> gameSpeeds, rawSpeeds, ratios;
+  double span = 0;
   for (auto _ : state) {
     LevelRun run(Content, b.level, b.solution.seed);
     run.act(b.solution.events);
@@ -105,6 +106,7 @@ void levelAgainstRawBox2D(benchmark::State& state) {
     double startTime = clock.time, startBacklog = clock.stepAccumulator;
     double gameWall = bench::secondsOf([&] { run.frames(static_cast<int>(b.solution.frames - run.frame())); });
     double gameSeconds = clock.time - startTime;
+    span = gameSeconds;
     int steps = static_cast<int>(std::lround((gameSeconds + startBacklog - clock.stepAccumulator) / Engine::kPhysicsStep));
     double rawWall = bench::secondsOf([&] {
       for (int i = 0; i < steps; ++i) raw.Step(Engine::kPhysicsStep, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations);
@@ -116,12 +118,14 @@ void levelAgainstRawBox2D(benchmark::State& state) {
   }
   double game = bench::median(gameSpeeds), raw = bench::median(rawSpeeds), ratio = bench::median(ratios);
   state.counters["level"] = b.level;
+  state.counters["game_seconds_timed"] = span;
   state.counters["game_s_per_wall_s"] = game;
   state.counters["raw_box2d_s_per_wall_s"] = raw;
   state.counters["game_over_raw"] = ratio;
   std::string level = "level " + std::to_string(b.level);
-  // Verdicts read "at most": the speed-up as wall seconds per game second.
-  bench::verdicts().push_back({level + ": wall seconds per game second, headless game, one core", 1 / game, 1 / MinSpeedUp, "s"});
+  // Verdicts read "at most": the speed-up as wall milliseconds per game second.
+  bench::verdicts().push_back(
+      {level + ": wall time per game second, headless game, one core", 1e3 / game, 1e3 / MinSpeedUp, "ms"});
   bench::verdicts().push_back({level + ": headless game / raw Box2D, same bodies and steps", ratio, MaxRatio, "x"});
 }
 
