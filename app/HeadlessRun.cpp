@@ -5,12 +5,12 @@
 #include <stdexcept>
 
 #include "app/Runs.h"
+#include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/ButtonInput.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/StateDump.h"
-#include "engine/core/Log.h"
 
 namespace sg {
 
@@ -42,7 +42,8 @@ int runHeadless(Engine& engine, const RunOptions& options) {
   for (long frame = 0; frame < options.frames; ++frame) {
     std::size_t logStart = Log::count();
     bool goOn = engine.runFrame(frameTime);
-    if (dump.is_open() && wanted(options, frame)) dump << dumpFrame(engine.world(), frame, Log::since(logStart)) << '\n';
+    if (dump.is_open() && wanted(options, frame))
+      dump << dumpFrame(engine.world(), frame, Log::since(logStart)) << '\n';
     if (!goOn) break;
   }
   if (picture) {

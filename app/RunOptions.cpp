@@ -5,8 +5,8 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <iostream>
 
 #include "engine/core/Log.h"
@@ -32,7 +32,9 @@ CLI::Validator wholeNumber(T least, T most) {
 }
 
 const CLI::Validator kNotEmpty(
-    [](std::string& text) { return text.empty() ? std::string("expected a folder, got an empty text") : std::string(); },
+    [](std::string& text) {
+      return text.empty() ? std::string("expected a folder, got an empty text") : std::string();
+    },
     "not empty");
 
 const CLI::Validator kFrameTime(
@@ -76,10 +78,10 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& options) {
                    ->check(wholeNumber<std::uint64_t>(0, UINT64_MAX));
   auto* frameTime = app.add_option("--frame-time", options.frameTime, "Headless: seconds per frame (default 1/60)")
                         ->check(kFrameTime);
-  auto* width = app.add_option("--width", options.width, "Window or screenshot width in pixels")
-                    ->check(CLI::Range(64, 8192));
-  auto* height = app.add_option("--height", options.height, "Window or screenshot height in pixels")
-                     ->check(CLI::Range(64, 8192));
+  auto* width =
+      app.add_option("--width", options.width, "Window or screenshot width in pixels")->check(CLI::Range(64, 8192));
+  auto* height =
+      app.add_option("--height", options.height, "Window or screenshot height in pixels")->check(CLI::Range(64, 8192));
   std::string logLevel = "info";
   auto* level = app.add_option("--log-level", logLevel, "Print log lines up to this level: error, warning, info, debug")
                     ->check(CLI::IsMember({"error", "warning", "info", "debug"}));
@@ -91,7 +93,8 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& options) {
   app.add_option("--ads", options.ads, "Advertising: " + adsModeNames() + " (default house; also SLINGSHOT_ADS)")
       ->envname("SLINGSHOT_ADS")
       ->check([](const std::string& name) {
-        return adsModeNamed(name) ? std::string() : "unknown ads mode '" + name + "' (expected one of " + adsModeNames() + ")";
+        return adsModeNamed(name) ? std::string()
+                                  : "unknown ads mode '" + name + "' (expected one of " + adsModeNames() + ")";
       });
   try {
     app.parse(argc, argv);

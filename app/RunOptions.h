@@ -30,9 +30,9 @@ struct RunOptions {
   bool frameTimeGiven = false;
   int width = 1280;
   int height = 720;
-  bool sizeGiven = false;  ///< --width or --height was given
+  bool sizeGiven = false;                  ///< --width or --height was given
   Log::Level logLevel = Log::Level::Info;  ///< --log-level, -q (error) or -v (debug)
-  std::string ads = "house";  ///< the advertising service's mode (see AdsMode)
+  std::string ads = "house";               ///< the advertising service's mode (see AdsMode)
 };
 
 /// The content folder of the run: --content, else the one beside the binary (installed or in the build

@@ -10,7 +10,8 @@ namespace sg {
 /// recovery file for the next start).
 inline constexpr int kProgressNotSaved = 3;
 
-/// Runs frames without a display; writes the dump and screenshot asked for. Returns the exit code: 0, or kProgressNotSaved.
+/// Runs frames without a display; writes the dump and screenshot asked for. Returns the exit code: 0, or
+/// kProgressNotSaved.
 int runHeadless(Engine& engine, const RunOptions& options);
 /// Opens the game window and runs until it is closed or the game quits. Returns the exit code: 0, or kProgressNotSaved.
 int runWindow(Engine& engine, const RunOptions& options);

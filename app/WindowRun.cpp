@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Runs.h"
+#include "engine/core/Log.h"
 #include "engine/input/SdlInput.h"
 #include "engine/prefs/DesktopSettings.h"
 #include "engine/render/ButtonInput.h"
@@ -13,7 +14,6 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
-#include "engine/core/Log.h"
 #include "engine/services/ShareDesktopSheet.h"
 
 namespace sg {

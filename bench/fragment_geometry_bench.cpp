@@ -38,24 +38,24 @@ constexpr double kFurtherPassBudgetMicroseconds = 3000.0;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 std::function<float()> seededUniform(unsigned seed) {
-    return [engine = std::mt19937(seed)]() mutable { return float(engine() >> 8) * 0x1p-24f; };
+  return [engine = std::mt19937(seed)]() mutable { return float(engine() >> 8) * 0x1p-24f; };
 }
 
 std::vector<Polygon> cutOf(Cut cut, const Polygon& outline, const std::function<float()>& uniform01) {
-    return cut({outline}, scatterPoints(boundingBox(outline), kExtraPoints, uniform01)).pieces;
+  return cut({outline}, scatterPoints(boundingBox(outline), kExtraPoints, uniform01)).pieces;
 }
 
 std::vector<Polygon> cutBox(Cut cut, bool furtherPass, const std::function<float()>& uniform01) {
-    std::vector<Polygon> pieces = cutOf(cut, kBox, uniform01);
-    if (!furtherPass) {
-        return pieces;
-    }
-    std::vector<Polygon> finer;
-    for (const Polygon& piece : pieces) {
-        const std::vector<Polygon> again = cutOf(cut, piece, uniform01);
-        finer.insert(finer.end(), again.begin(), again.end());
-    }
-    return finer;
+  std::vector<Polygon> pieces = cutOf(cut, kBox, uniform01);
+  if (!furtherPass) {
+    return pieces;
+  }
+  std::vector<Polygon> finer;
+  for (const Polygon& piece : pieces) {
+    const std::vector<Polygon> again = cutOf(cut, piece, uniform01);
+    finer.insert(finer.end(), again.begin(), again.end());
+  }
+  return finer;
 }
 
 // One dynamic body per piece, placed at the piece's centroid with its fixture around the body's
@@ -63,78 +63,80 @@ std::vector<Polygon> cutBox(Cut cut, bool furtherPass, const std::function<float
 // point count of some piece. The world must be stepped since its last bodies: an unstepped world
 // keeps destroyed proxies in its move buffer and scans them on every destroy.
 bool createAndDestroyBodies(b2World& world, const std::vector<Polygon>& pieces) {
-    std::vector<b2Body*> bodies;
-    bodies.reserve(pieces.size());
-    bool allKept = true;
-    for (const Polygon& piece : pieces) {
-        const Point centre = centroid(piece);
-        b2BodyDef bodyDef;
-        bodyDef.type = b2_dynamicBody;
-        bodyDef.position.Set(centre.x, centre.y);
-        b2Body* body = world.CreateBody(&bodyDef);
-        b2Vec2 points[b2_maxPolygonVertices];
-        for (std::size_t i = 0; i < piece.size(); ++i) {
-            points[i].Set(piece[i].x - centre.x, piece[i].y - centre.y);
-        }
-        b2PolygonShape shape;
-        shape.Set(points, int32(piece.size()));
-        allKept = allKept && shape.m_count == int32(piece.size());
-        body->CreateFixture(&shape, 1.0f);
-        bodies.push_back(body);
+  std::vector<b2Body*> bodies;
+  bodies.reserve(pieces.size());
+  bool allKept = true;
+  for (const Polygon& piece : pieces) {
+    const Point centre = centroid(piece);
+    b2BodyDef bodyDef;
+    bodyDef.type = b2_dynamicBody;
+    bodyDef.position.Set(centre.x, centre.y);
+    b2Body* body = world.CreateBody(&bodyDef);
+    b2Vec2 points[b2_maxPolygonVertices];
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+      points[i].Set(piece[i].x - centre.x, piece[i].y - centre.y);
     }
-    for (b2Body* body : bodies) {
-        world.DestroyBody(body);
-    }
-    return allKept;
+    b2PolygonShape shape;
+    shape.Set(points, int32(piece.size()));
+    allKept = allKept && shape.m_count == int32(piece.size());
+    body->CreateFixture(&shape, 1.0f);
+    bodies.push_back(body);
+  }
+  for (b2Body* body : bodies) {
+    world.DestroyBody(body);
+  }
+  return allKept;
 }
 
 double microsecondsBetween(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::micro>(to - from).count();
+  return std::chrono::duration<double, std::micro>(to - from).count();
 }
 
 void BM_CutBesideBox2D(benchmark::State& state, const char* name, Cut cut, bool furtherPass) {
-    std::vector<double> cutTimes, box2dTimes;
-    double pieceCount = 0.0;
-    unsigned seed = 0;
-    b2World world(b2Vec2(0.0f, -9.81f));
-    for (auto _ : state) {
-        const std::function<float()> uniform01 = seededUniform(++seed);
-        const Clock::time_point start = Clock::now();
-        const std::vector<Polygon> pieces = cutBox(cut, furtherPass, uniform01);
-        const Clock::time_point cutDone = Clock::now();
-        const bool kept = createAndDestroyBodies(world, pieces);
-        const Clock::time_point bodiesDone = Clock::now();
-        if (!kept) {
-            state.SkipWithError("Box2D changed the points of a piece that passed isBox2DSafe");
-            return;
-        }
-        world.Step(kFrameSeconds, 8, 3);
-        cutTimes.push_back(microsecondsBetween(start, cutDone));
-        box2dTimes.push_back(microsecondsBetween(cutDone, bodiesDone));
-        pieceCount += double(pieces.size());
+  std::vector<double> cutTimes, box2dTimes;
+  double pieceCount = 0.0;
+  unsigned seed = 0;
+  b2World world(b2Vec2(0.0f, -9.81f));
+  for (auto _ : state) {
+    const std::function<float()> uniform01 = seededUniform(++seed);
+    const Clock::time_point start = Clock::now();
+    const std::vector<Polygon> pieces = cutBox(cut, furtherPass, uniform01);
+    const Clock::time_point cutDone = Clock::now();
+    const bool kept = createAndDestroyBodies(world, pieces);
+    const Clock::time_point bodiesDone = Clock::now();
+    if (!kept) {
+      state.SkipWithError("Box2D changed the points of a piece that passed isBox2DSafe");
+      return;
     }
-    const double iterations = double(state.iterations());
-    const double cutMicroseconds = sg::bench::median(cutTimes), box2dMicroseconds = sg::bench::median(box2dTimes);
-    state.counters["pieces"] = pieceCount / iterations;
-    state.counters["cut_us"] = cutMicroseconds;
-    state.counters["box2d_us"] = box2dMicroseconds;
-    state.counters["cut_per_box2d"] = cutMicroseconds / box2dMicroseconds;
-    state.counters["share_of_5x_limit"] = cutMicroseconds / box2dMicroseconds / kBox2DRatioLimit;
-    if (furtherPass) {
-        state.counters["share_of_3ms_limit"] = cutMicroseconds / kFurtherPassBudgetMicroseconds;
-        sg::bench::verdicts().push_back({std::string(name) + ": whole cut", cutMicroseconds / 1000,
-                                         kFurtherPassBudgetMicroseconds / 1000, "ms"});
-    } else {
-        sg::bench::verdicts().push_back({std::string(name) + ": cut / Box2D bodies", cutMicroseconds / box2dMicroseconds,
-                                         kBox2DRatioLimit, "x"});
-    }
+    world.Step(kFrameSeconds, 8, 3);
+    cutTimes.push_back(microsecondsBetween(start, cutDone));
+    box2dTimes.push_back(microsecondsBetween(cutDone, bodiesDone));
+    pieceCount += double(pieces.size());
+  }
+  const double iterations = double(state.iterations());
+  const double cutMicroseconds = sg::bench::median(cutTimes), box2dMicroseconds = sg::bench::median(box2dTimes);
+  state.counters["pieces"] = pieceCount / iterations;
+  state.counters["cut_us"] = cutMicroseconds;
+  state.counters["box2d_us"] = box2dMicroseconds;
+  state.counters["cut_per_box2d"] = cutMicroseconds / box2dMicroseconds;
+  state.counters["share_of_5x_limit"] = cutMicroseconds / box2dMicroseconds / kBox2DRatioLimit;
+  if (furtherPass) {
+    state.counters["share_of_3ms_limit"] = cutMicroseconds / kFurtherPassBudgetMicroseconds;
+    sg::bench::verdicts().push_back(
+        {std::string(name) + ": whole cut", cutMicroseconds / 1000, kFurtherPassBudgetMicroseconds / 1000, "ms"});
+  } else {
+    sg::bench::verdicts().push_back(
+        {std::string(name) + ": cut / Box2D bodies", cutMicroseconds / box2dMicroseconds, kBox2DRatioLimit, "x"});
+  }
 }
 
 BENCHMARK_CAPTURE(BM_CutBesideBox2D, Triangle, "triangle cut", &triangleCut, false)->Iterations(501);
 BENCHMARK_CAPTURE(BM_CutBesideBox2D, Voronoi, "Voronoi cut", &voronoiCut, false)->Iterations(501);
-BENCHMARK_CAPTURE(BM_CutBesideBox2D, TriangleWithFurtherPass, "triangle cut with a further pass", &triangleCut, true)->Iterations(501);
-BENCHMARK_CAPTURE(BM_CutBesideBox2D, VoronoiWithFurtherPass, "Voronoi cut with a further pass", &voronoiCut, true)->Iterations(501);
+BENCHMARK_CAPTURE(BM_CutBesideBox2D, TriangleWithFurtherPass, "triangle cut with a further pass", &triangleCut, true)
+    ->Iterations(501);
+BENCHMARK_CAPTURE(BM_CutBesideBox2D, VoronoiWithFurtherPass, "Voronoi cut with a further pass", &voronoiCut, true)
+    ->Iterations(501);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) { return sg::bench::runAndReport(argc, argv); }

@@ -42,9 +42,9 @@ namespace {
 
 constexpr int ExtraPoints = 20;
 constexpr Vec2 BrickSize{1, 2};
-constexpr double CutLimit = 5;           // × raw Box2D
+constexpr double CutLimit = 5;            // × raw Box2D
 constexpr double FurtherPassLimitMs = 3;  // milliseconds over the cut without it
-constexpr double ExplodeLimit = 2;       // × activating and reparenting
+constexpr double ExplodeLimit = 2;        // × activating and reparenting
 
 using bench::median;
 using bench::secondsOf;
@@ -140,11 +140,14 @@ CutTime timedCut(const GameObject& source, bool voronoi, int furtherPasses, std:
 
 /// Seconds of the geometry alone: the brick's outline cut with 20 points of its own.
 double geometrySeconds(bool voronoi) {
-  geometry::Polygon outline{{-BrickSize.x / 2, -BrickSize.y / 2}, {BrickSize.x / 2, -BrickSize.y / 2},
-                            {BrickSize.x / 2, BrickSize.y / 2}, {-BrickSize.x / 2, BrickSize.y / 2}};
+  geometry::Polygon outline{{-BrickSize.x / 2, -BrickSize.y / 2},
+                            {BrickSize.x / 2, -BrickSize.y / 2},
+                            {BrickSize.x / 2, BrickSize.y / 2},
+                            {-BrickSize.x / 2, BrickSize.y / 2}};
   return secondsOf([&] {
     auto points = geometry::scatterPoints(geometry::boundingBox(outline), ExtraPoints, [] { return Random::value(); });
-    benchmark::DoNotOptimize(voronoi ? geometry::voronoiCut({outline}, points) : geometry::triangleCut({outline}, points));
+    benchmark::DoNotOptimize(voronoi ? geometry::voronoiCut({outline}, points)
+                                     : geometry::triangleCut({outline}, points));
   });
 }
 
@@ -228,7 +231,8 @@ void explodeBaked(benchmark::State& state) {
   state.counters["by_hand_us"] = median(byHandTimes) * 1e6;
   state.counters["box2d_us"] = median(rawTimes) * 1e6;
   state.counters["explode_per_by_hand"] = ratio;
-  bench::verdicts().push_back({"explode() with baked fragments / activating and reparenting them", ratio, ExplodeLimit, "x"});
+  bench::verdicts().push_back(
+      {"explode() with baked fragments / activating and reparenting them", ratio, ExplodeLimit, "x"});
 }
 
 void triangle(benchmark::State& s) { cut(s, "triangle cut", false, 0); }

@@ -141,13 +141,17 @@ void level5WithThrows(benchmark::State& state) {
   state.counters["outside_box2d"] = bench::median(outside);
   state.counters["quiet_frames"] = double(last.quietFrames);
   state.counters["allocations_per_quiet_frame"] = perQuietFrame;
-  bench::verdicts().push_back({"level 5 with throws: frame time outside Box2D's step", bench::median(outside),
-                               kOutsideBox2DLimit, "share"});
+  bench::verdicts().push_back(
+      {"level 5 with throws: frame time outside Box2D's step", bench::median(outside), kOutsideBox2DLimit, "share"});
   bench::verdicts().push_back(
       {"level 5 with throws: heap allocations per quiet frame", perQuietFrame, kQuietAllocationLimit, "allocations"});
 }
 
-BENCHMARK(level5WithThrows)->Name("Level5WithThrows/30s")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(level5WithThrows)
+    ->Name("Level5WithThrows/30s")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 }  // namespace sg

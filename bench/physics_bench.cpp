@@ -385,7 +385,11 @@ void towersAtRest(benchmark::State& state) { compare(state, "towers at rest", to
 void pyramidSettling(benchmark::State& state) { compare(state, "pyramid", pyramid(), false); }
 
 BENCHMARK(levelTurn)->Name("PhysicsLevelTurn/500steps")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
-BENCHMARK(towersAtRest)->Name("PhysicsTowersAtRest/500steps")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
+BENCHMARK(towersAtRest)
+    ->Name("PhysicsTowersAtRest/500steps")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(21);
 BENCHMARK(pyramidSettling)
     ->Name("PhysicsPyramid210/500steps")
     ->UseManualTime()

@@ -28,68 +28,68 @@ constexpr int kKeysPerFlush = 50;
 
 // A record as a player who has seen both worlds and the store would have.
 void fillLikeAPlayer(sg::PrefsStore& store) {
-    for (const char* key : {"Sound", "Music", "summerPanel", "BallNum", "newselect"}) {
-        store.write(key, 1);
-    }
-    for (int level = 1; level <= kLevels; ++level) {
-        store.write("Level" + std::to_string(level) + "Cleared", 1);
-        store.write("Level" + std::to_string(level) + "Star", 3);
-    }
-    for (int look = 0; look < kBallLooks; ++look) {
-        store.write("Ball" + std::to_string(look) + "Locked", look > 2);
-        store.write("Ball" + std::to_string(look) + "Selected", look == 0);
-    }
-    store.flush();
+  for (const char* key : {"Sound", "Music", "summerPanel", "BallNum", "newselect"}) {
+    store.write(key, 1);
+  }
+  for (int level = 1; level <= kLevels; ++level) {
+    store.write("Level" + std::to_string(level) + "Cleared", 1);
+    store.write("Level" + std::to_string(level) + "Star", 3);
+  }
+  for (int look = 0; look < kBallLooks; ++look) {
+    store.write("Ball" + std::to_string(look) + "Locked", look > 2);
+    store.write("Ball" + std::to_string(look) + "Selected", look == 0);
+  }
+  store.flush();
 }
 
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 void reportRatioToLimit(benchmark::State& state, const char* name, Seconds total, double limitSeconds) {
-    const double ratio = total.count() / static_cast<double>(state.iterations()) / limitSeconds;
-    state.counters["ratio_to_limit"] = ratio;
-    sg::bench::verdicts().push_back({std::string(name) + ": time over its limit", ratio, 1, "x"});
+  const double ratio = total.count() / static_cast<double>(state.iterations()) / limitSeconds;
+  state.counters["ratio_to_limit"] = ratio;
+  sg::bench::verdicts().push_back({std::string(name) + ": time over its limit", ratio, 1, "x"});
 }
 
 void BM_ReadWithConcatenatedKey(benchmark::State& state) {
-    sg::testing::TemporaryDirectory dir;
-    auto store = sg::PrefsStore::open(dir.path(), [](const std::string&) {});
-    fillLikeAPlayer(*store);
-    int level = 0;
-    const auto start = Clock::now();
-    for (auto _ : state) {
-        level = level % kLevels + 1;
-        const std::string key = "Level" + std::to_string(level) + "Star";
-        benchmark::DoNotOptimize(store->read(key));
-    }
-    reportRatioToLimit(state, "read with a concatenated key", Clock::now() - start, kReadLimitSeconds);
+  sg::testing::TemporaryDirectory dir;
+  auto store = sg::PrefsStore::open(dir.path(), [](const std::string&) {});
+  fillLikeAPlayer(*store);
+  int level = 0;
+  const auto start = Clock::now();
+  for (auto _ : state) {
+    level = level % kLevels + 1;
+    const std::string key = "Level" + std::to_string(level) + "Star";
+    benchmark::DoNotOptimize(store->read(key));
+  }
+  reportRatioToLimit(state, "read with a concatenated key", Clock::now() - start, kReadLimitSeconds);
 }
 BENCHMARK(BM_ReadWithConcatenatedKey)->Iterations(1000000);
 
 void BM_Flush50ChangedKeys(benchmark::State& state) {
-    sg::testing::TemporaryDirectory dir;
-    auto store = sg::PrefsStore::open(dir.path(), [](const std::string&) {});
-    fillLikeAPlayer(*store);
-    std::int32_t round = 0;
-    Seconds total{0};
-    for (auto _ : state) {
-        ++round;
-        for (int level = 1; level <= kKeysPerFlush; ++level) {
-            store->write("Level" + std::to_string(level) + "Star", round);
-        }
-        const auto start = Clock::now();
-        store->flush();
-        const Seconds flushTime = Clock::now() - start;
-        state.SetIterationTime(flushTime.count());
-        total += flushTime;
+  sg::testing::TemporaryDirectory dir;
+  auto store = sg::PrefsStore::open(dir.path(), [](const std::string&) {});
+  fillLikeAPlayer(*store);
+  std::int32_t round = 0;
+  Seconds total{0};
+  for (auto _ : state) {
+    ++round;
+    for (int level = 1; level <= kKeysPerFlush; ++level) {
+      store->write("Level" + std::to_string(level) + "Star", round);
     }
-    if (store->hasUnsavedChanges()) {
-        state.SkipWithError("flush failed");
-    }
-    reportRatioToLimit(state, "flush of 50 changed keys", total, kFrameSeconds);
+    const auto start = Clock::now();
+    store->flush();
+    const Seconds flushTime = Clock::now() - start;
+    state.SetIterationTime(flushTime.count());
+    total += flushTime;
+  }
+  if (store->hasUnsavedChanges()) {
+    state.SkipWithError("flush failed");
+  }
+  reportRatioToLimit(state, "flush of 50 changed keys", total, kFrameSeconds);
 }
 BENCHMARK(BM_Flush50ChangedKeys)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(101);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) { return sg::bench::runAndReport(argc, argv); }

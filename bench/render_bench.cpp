@@ -37,9 +37,9 @@
 
 #include "bench/support/Verdicts.h"
 #include "engine/core/Engine.h"
+#include "engine/render/MainCamera.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderComponents.h"
-#include "engine/render/MainCamera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenMapping.h"
 #include "engine/render/WorldDrawList.h"
@@ -80,7 +80,7 @@ struct LineSpec {
 struct UiSpec {
   std::string sprite;  // empty for a text
   std::string text;
-  sg::Vec2 center;     // canvas pixels, bottom-left origin
+  sg::Vec2 center;  // canvas pixels, bottom-left origin
   sg::Vec2 size;
   int fontSize;
 };
@@ -121,25 +121,30 @@ SceneSpec levelScene() {
     s.push_back({bricks[s.size() % 8], {random.next(-2, 8), random.next(-3.8f, 3)}, upright, 1, "Default", 3});
   }
   const char* bottles[] = {"bottles/green", "bottles/blue", "bottles/brown"};
-  while (s.size() < 190) s.push_back({bottles[s.size() % 3], {random.next(-1, 8), random.next(-3.5f, 3)}, 0, 1, "Default", 4});
+  while (s.size() < 190)
+    s.push_back({bottles[s.size() % 3], {random.next(-1, 8), random.next(-3.5f, 3)}, 0, 1, "Default", 4});
   while (s.size() < 200)
-    s.push_back({"balls/ball" + std::to_string(s.size() % 6), {random.next(-8, -4), random.next(-3.8f, 0)},
-                 random.next(0, 360), 1, "Foreground", 0});
+    s.push_back({"balls/ball" + std::to_string(s.size() % 6),
+                 {random.next(-8, -4), random.next(-3.8f, 0)},
+                 random.next(0, 360),
+                 1,
+                 "Foreground",
+                 0});
   for (int i = 0; i < 40; ++i) {
     float a = random.next(0, 2 * std::numbers::pi_v<float>);
-    std::vector<sg::Vec2> vertices{{0, 0}, {0.25f * std::cos(a), 0.25f * std::sin(a)},
-                                   {0.25f * std::cos(a + 1.2f), 0.25f * std::sin(a + 1.2f)}};
+    std::vector<sg::Vec2> vertices{
+        {0, 0}, {0.25f * std::cos(a), 0.25f * std::sin(a)}, {0.25f * std::cos(a + 1.2f), 0.25f * std::sin(a + 1.2f)}};
     std::vector<sg::Vec2> uvs;
     for (sg::Vec2 v : vertices) uvs.push_back({v.x / 0.5f + 0.5f, 0.5f - v.y / 0.5f});
-    scene.meshes.push_back({"bricks/wood_block", {random.next(-3, 8), random.next(-3.8f, 2)}, random.next(0, 360),
-                            vertices, uvs});
+    scene.meshes.push_back(
+        {"bricks/wood_block", {random.next(-3, 8), random.next(-3.8f, 2)}, random.next(0, 360), vertices, uvs});
   }
   scene.lines.push_back({{{-5.8f, -2.1f}, {-6.55f, -2.25f}}, 0.1f, {0.23f, 0.16f, 0.1f, 1}});
   scene.lines.push_back({{{-6.18f, -2.1f}, {-6.65f, -2.3f}}, 0.1f, {0.29f, 0.2f, 0.13f, 1}});
   std::vector<sg::Vec2> arc;
   for (int i = 0; i < 20; ++i) arc.push_back({-6.45f + i * 0.5f, -2.2f + 0.72f * i - 0.047f * i * i});
   scene.lines.push_back({arc, 0.05f, {1, 1, 1, 0.65f}});
-  scene.ui = {{"ui/title_banner", "", {640, 648}, {520, 119}, 0},  {"", "Level 12", {640, 658}, {440, 80}, 54},
+  scene.ui = {{"ui/title_banner", "", {640, 648}, {520, 119}, 0}, {"", "Level 12", {640, 658}, {440, 80}, 54},
               {"ui/button_round", "", {72, 648}, {96, 96}, 0},    {"ui/pause", "", {72, 648}, {60, 60}, 0},
               {"ui/button_round", "", {1208, 648}, {96, 96}, 0},  {"ui/retry", "", {1208, 648}, {60, 60}, 0},
               {"ui/panel_small", "", {1096, 480}, {320, 192}, 0}, {"", "Score 12 400", {1096, 534}, {272, 40}, 29},
@@ -262,7 +267,8 @@ class PlainScene {
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     for (const PlainSprite& s : back_) copy(s);
     SDL_RenderGeometry(target_, textures_.at("bricks/wood_block"), meshVertices_.data(),
-                       static_cast<int>(meshVertices_.size()), meshIndices_.data(), static_cast<int>(meshIndices_.size()));
+                       static_cast<int>(meshVertices_.size()), meshIndices_.data(),
+                       static_cast<int>(meshIndices_.size()));
     SDL_RenderGeometry(target_, nullptr, lineVertices_.data(), static_cast<int>(lineVertices_.size()),
                        lineIndices_.data(), static_cast<int>(lineIndices_.size()));
     layTrail(frame);
@@ -293,7 +299,8 @@ class PlainScene {
     SDL_Texture* t = texture(name);
     int w = 0, h = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-    float pw = w / kSpritePixelsPerMetre * scale * kPixelsPerMetre, ph = h / kSpritePixelsPerMetre * scale * kPixelsPerMetre;
+    float pw = w / kSpritePixelsPerMetre * scale * kPixelsPerMetre,
+          ph = h / kSpritePixelsPerMetre * scale * kPixelsPerMetre;
     SDL_FPoint c = toDrawing(position);
     return {t, {c.x - pw / 2, c.y - ph / 2, pw, ph}, -rotation};
   }
@@ -304,7 +311,8 @@ class PlainScene {
     std::string file = std::string(SLINGSHOT_CONTENT_DIR) + "/" + kFont + ".ttf";
     TTF_Font* font = TTF_OpenFont(file.c_str(), u.fontSize);
     if (!font) throw std::runtime_error(file + ": " + TTF_GetError());
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, u.text.c_str(), {255, 255, 255, 255}, static_cast<Uint32>(u.size.x));
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, u.text.c_str(), {255, 255, 255, 255}, static_cast<Uint32>(u.size.x));
     SDL_Texture* t = SDL_CreateTextureFromSurface(target_, surface);
     float w = static_cast<float>(surface->w), h = static_cast<float>(surface->h);
     SDL_FreeSurface(surface);
@@ -341,7 +349,8 @@ class PlainScene {
       meshIndices_.insert(meshIndices_.end(), {base, base + i, base + i + 1});
   }
   static void addStrip(const std::vector<SDL_FPoint>& points, const std::vector<float>& halfWidths,
-                       const std::vector<SDL_Color>& colors, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+                       const std::vector<SDL_Color>& colors, std::vector<SDL_Vertex>& vertices,
+                       std::vector<int>& indices) {
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
       float dx = points[i + 1].x - points[i].x, dy = points[i + 1].y - points[i].y, l = std::hypot(dx, dy);
       float nx = -dy / l, ny = dx / l;
@@ -416,7 +425,8 @@ class Target {
   SDL_Renderer* renderer() const { return offscreen_ ? offscreen_->renderer() : renderer_; }
   std::string name() const {
     SDL_RendererInfo info{};
-    if (renderer() && SDL_GetRendererInfo(renderer(), &info) == 0) return info.name + std::string(offscreen_ ? " offscreen" : "");
+    if (renderer() && SDL_GetRendererInfo(renderer(), &info) == 0)
+      return info.name + std::string(offscreen_ ? " offscreen" : "");
     return "none";
   }
 
@@ -471,10 +481,10 @@ void runFrames(benchmark::State& state, bool software) {
   state.counters["fps_ratio"] = engineFps / plainFps;
   state.counters["ratio_to_limit"] = kTargetRatio / (engineFps / plainFps);
   std::string side = software ? "software" : "default";
-  sg::bench::verdicts().push_back({side + " renderer: 0.95 / (engine fps / plain fps)", kTargetRatio * plainFps / engineFps, 1, "x"});
+  sg::bench::verdicts().push_back(
+      {side + " renderer: 0.95 / (engine fps / plain fps)", kTargetRatio * plainFps / engineFps, 1, "x"});
   sg::bench::verdicts().push_back({side + " renderer: 60 / engine fps", kTargetFps / engineFps, 1, "x"});
 }
-
 
 // ---- Level 1 as the game plays it ------------------------------------------------------------
 
@@ -609,8 +619,10 @@ void playLevel1(benchmark::State& state, bool software) {
   state.counters["fps_ratio"] = ratio;
   state.counters["longest_frame_ms"] = longestMs;
   std::string side = software ? "software" : "default";
-  sg::bench::verdicts().push_back({side + " renderer, level 1: 0.95 / (engine fps / plain fps)", kTargetRatio / ratio, 1, "x"});
-  sg::bench::verdicts().push_back({side + " renderer, level 1: longest frame after the first", longestMs, kLongestFrameLimitMs, "ms"});
+  sg::bench::verdicts().push_back(
+      {side + " renderer, level 1: 0.95 / (engine fps / plain fps)", kTargetRatio / ratio, 1, "x"});
+  sg::bench::verdicts().push_back(
+      {side + " renderer, level 1: longest frame after the first", longestMs, kLongestFrameLimitMs, "ms"});
 }
 
 void loadMenuThenLevel1(benchmark::State& state, bool software) {
@@ -639,7 +651,8 @@ void loadMenuThenLevel1(benchmark::State& state, bool software) {
   state.counters["to_menu_ms"] = menuMs;
   state.counters["menu_to_level1_ms"] = levelMs;
   std::string side = software ? "software" : "default";
-  sg::bench::verdicts().push_back({side + " renderer: new engine to the menu's first frame", menuMs, kLoadLimitMs, "ms"});
+  sg::bench::verdicts().push_back(
+      {side + " renderer: new engine to the menu's first frame", menuMs, kLoadLimitMs, "ms"});
   sg::bench::verdicts().push_back({side + " renderer: menu to level 1's first frame", levelMs, kLoadLimitMs, "ms"});
 }
 

@@ -29,7 +29,7 @@ namespace sg {
 namespace {
 
 constexpr double MinSpeedUp = 200;  // game seconds per wall second, one core
-constexpr double MaxRatio = 6;     // game wall time / raw Box2D wall time
+constexpr double MaxRatio = 6;      // game wall time / raw Box2D wall time
 const std::filesystem::path Content = SLINGSHOT_CONTENT_DIR;
 
 struct Benched {
@@ -41,7 +41,8 @@ struct Benched {
 Benched pickLevel() {
   Benched b;
   for (int level : LevelList::read(Content))
-    if (level > b.level && std::filesystem::exists(SolutionFile::pathFor(Content / "solutions", level))) b.level = level;
+    if (level > b.level && std::filesystem::exists(SolutionFile::pathFor(Content / "solutions", level)))
+      b.level = level;
   if (!b.level) throw std::runtime_error("no level has a solution in content/solutions");
   b.solution = SolutionFile::read(SolutionFile::pathFor(Content / "solutions", b.level));
   for (const auto& event : b.solution.events)
@@ -107,9 +108,11 @@ void levelAgainstRawBox2D(benchmark::State& state) {
     double gameWall = bench::secondsOf([&] { run.frames(static_cast<int>(b.solution.frames - run.frame())); });
     double gameSeconds = clock.time - startTime;
     span = gameSeconds;
-    int steps = static_cast<int>(std::lround((gameSeconds + startBacklog - clock.stepAccumulator) / Engine::kPhysicsStep));
+    int steps =
+        static_cast<int>(std::lround((gameSeconds + startBacklog - clock.stepAccumulator) / Engine::kPhysicsStep));
     double rawWall = bench::secondsOf([&] {
-      for (int i = 0; i < steps; ++i) raw.Step(Engine::kPhysicsStep, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations);
+      for (int i = 0; i < steps; ++i)
+        raw.Step(Engine::kPhysicsStep, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations);
     });
     state.SetIterationTime(gameWall + rawWall);
     gameSpeeds.push_back(gameSeconds / gameWall);
@@ -129,7 +132,11 @@ void levelAgainstRawBox2D(benchmark::State& state) {
   bench::verdicts().push_back({level + ": headless game / raw Box2D, same bodies and steps", ratio, MaxRatio, "x"});
 }
 
-BENCHMARK(levelAgainstRawBox2D)->Name("LevelHeadless/solution")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(levelAgainstRawBox2D)
+    ->Name("LevelHeadless/solution")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
 
 }  // namespace
 }  // namespace sg

@@ -50,7 +50,8 @@ struct Request {
 
 sg::BakeOperations explodableOperations() {
   auto explodable = [](sg::Component& c) -> sg::Explodable& { return dynamic_cast<sg::Explodable&>(c); };
-  return {"Explodable", [=](sg::Component& c) { return explodable(c).fragments; },
+  return {"Explodable",
+          [=](sg::Component& c) { return explodable(c).fragments; },
           [=](sg::Component& c) { explodable(c).fragmentInEditor(); },
           [=](sg::Component& c) { explodable(c).deleteFragments(); },
           {"fragments", "polygons"}};
@@ -82,7 +83,8 @@ void frameOutlines(sg::World& world, const std::vector<sg::Explodable*>& exploda
   camera.orthographicSize = std::max({(high.y - low.y) / 2, (high.x - low.x) / 2 / aspect, 0.5f}) * ViewMargin;
 }
 
-void drawView(sg::Engine& engine, sg::FragmentBaker& baker, const std::vector<std::string>& paths, const Request& request) {
+void drawView(sg::Engine& engine, sg::FragmentBaker& baker, const std::vector<std::string>& paths,
+              const Request& request) {
   std::vector<sg::Explodable*> explodables;
   for (const std::string& path : paths) explodables.push_back(&dynamic_cast<sg::Explodable&>(baker.componentAt(path)));
   frameOutlines(engine.world(), explodables);

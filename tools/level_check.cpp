@@ -12,8 +12,9 @@
 #include "tools/level_solver/LevelList.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Checks levels for what an author must fix: overlaps at the start, movement before the first shot, "
-               "bottles beyond the camera limits, a start frame that does not show the slingshot, balls and bottles."};
+  CLI::App app{
+      "Checks levels for what an author must fix: overlaps at the start, movement before the first shot, "
+      "bottles beyond the camera limits, a start frame that does not show the slingshot, balls and bottles."};
   std::vector<int> levels;
   std::string content = SLINGSHOT_CONTENT_DIR;
   app.add_option("levels", levels, "Levels to check (default: every level of content/scenes/index.json)")
@@ -26,8 +27,8 @@ int main(int argc, char** argv) {
     for (int level : levels) {
       std::vector<std::string> problems = sg::LevelCheck::problems(content, level);
       failing += !problems.empty();
-      std::cout << "level " << level << ": " << (problems.empty() ? "ok" : std::to_string(problems.size()) + " problems")
-                << "\n";
+      std::cout << "level " << level << ": "
+                << (problems.empty() ? "ok" : std::to_string(problems.size()) + " problems") << "\n";
       for (const std::string& problem : problems) std::cout << "  " << problem << "\n";
     }
     return failing ? 1 : 0;

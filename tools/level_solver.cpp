@@ -17,8 +17,9 @@
 #include "tools/level_solver/LevelsTable.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Proves levels winnable with three stars: searches shots through the real game and writes each "
-               "level's winning input script to <solutions>/<level>.json."};
+  CLI::App app{
+      "Proves levels winnable with three stars: searches shots through the real game and writes each "
+      "level's winning input script to <solutions>/<level>.json."};
   std::vector<int> levels;
   std::string content = SLINGSHOT_CONTENT_DIR, solutions;
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -36,9 +37,10 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 10));
   std::string docs;
   bool noSolve = false;
-  app.add_option("--docs", docs,
-                 "Then write <docs>/levels.md (the table of every level and its solution) and <docs>/levels.png (the start "
-                 "frame of every level)");
+  app.add_option(
+      "--docs", docs,
+      "Then write <docs>/levels.md (the table of every level and its solution) and <docs>/levels.png (the start "
+      "frame of every level)");
   app.add_flag("--no-solve", noSolve, "Solve nothing (with --docs: only write the table and the picture)");
   CLI11_PARSE(app, argc, argv);
   if (solutions.empty()) solutions = (std::filesystem::path(content) / "solutions").string();
@@ -70,7 +72,8 @@ int main(int argc, char** argv) {
       std::filesystem::create_directories(folder);
       sg::LevelsTable::write(content, solutions, known, folder / "levels.md", "levels.png");
       sg::ContactSheet::write(content, known, folder / "levels.png");
-      std::cout << "wrote " << (folder / "levels.md").string() << " and " << (folder / "levels.png").string() << std::endl;
+      std::cout << "wrote " << (folder / "levels.md").string() << " and " << (folder / "levels.png").string()
+                << std::endl;
     }
     return unsolved ? 1 : 0;
   } catch (const std::exception& e) {

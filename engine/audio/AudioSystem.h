@@ -23,8 +23,7 @@ class AudioSystem : public AudioBackend {
  public:
   /// `wantDevice`: open the sound device, falling back to silent mode (with one log line) when
   /// there is none; false: silent mode. Clips are read from `contentDir`. The caller owns the result.
-  static std::unique_ptr<AudioSystem> create(bool wantDevice,
-                                             std::filesystem::path contentDir = SLINGSHOT_CONTENT_DIR);
+  static std::unique_ptr<AudioSystem> create(bool wantDevice, std::filesystem::path contentDir = SLINGSHOT_CONTENT_DIR);
   /// Stops every voice; sources that outlive the system fall silent.
   ~AudioSystem() override;
   AudioSystem(const AudioSystem&) = delete;

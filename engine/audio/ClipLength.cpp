@@ -84,7 +84,7 @@ std::optional<double> wavLength(Source& source) {
   return static_cast<double>(frames) / static_cast<double>(sampleRate);
 }
 
-constexpr std::size_t kOggFirstPage = 4096;  // holds the identification header
+constexpr std::size_t kOggFirstPage = 4096;         // holds the identification header
 constexpr std::size_t kOggLastPage = 65536 + 4096;  // a page is at most 65,307 bytes
 
 template <class Source>

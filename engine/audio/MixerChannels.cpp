@@ -28,7 +28,8 @@ std::unique_ptr<MixerChannels> MixerChannels::open() {
     return nullptr;
   }
   if (isSilentDriver(SDL_GetCurrentAudioDriver())) {
-    Log::info(std::string("sound: the ") + SDL_GetCurrentAudioDriver() + " audio driver is in use; the game runs silently");
+    Log::info(std::string("sound: the ") + SDL_GetCurrentAudioDriver() +
+              " audio driver is in use; the game runs silently");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }

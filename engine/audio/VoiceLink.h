@@ -12,7 +12,7 @@ struct VoiceLink {
   double length = 0;              // silent: seconds the clip lasts
   double playhead = 0;            // silent: seconds played so far
   bool loop = false;
-  bool sounding = false;          // silent: the virtual playhead is running
+  bool sounding = false;  // silent: the virtual playhead is running
 };
 
 }  // namespace sg

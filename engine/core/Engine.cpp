@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/prefs/PrefsStore.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsStore.h"
 
 namespace sg {
 

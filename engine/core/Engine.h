@@ -43,8 +43,8 @@ class PrefsStore;
 
 struct EngineClock {
   float timeScale = 1;
-  float deltaTime = 0;       // game seconds of this frame
-  double time = 0;           // game seconds since start (double: delayed calls compare against it)
+  float deltaTime = 0;         // game seconds of this frame
+  double time = 0;             // game seconds since start (double: delayed calls compare against it)
   double stepAccumulator = 0;  // game seconds not yet stepped
   long frame = 0;
 };

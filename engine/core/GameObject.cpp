@@ -17,9 +17,7 @@ Vec2 rotate(Vec2 v, float degrees) {
   return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 Vec2 scaled(Vec2 v, Vec3 scale) { return {v.x * scale.x, v.y * scale.y}; }
-Vec2 unscaled(Vec2 v, Vec3 scale) {
-  return {scale.x != 0 ? v.x / scale.x : 0, scale.y != 0 ? v.y / scale.y : 0};
-}
+Vec2 unscaled(Vec2 v, Vec3 scale) { return {scale.x != 0 ? v.x / scale.x : 0, scale.y != 0 ? v.y / scale.y : 0}; }
 }  // namespace
 
 Component::~Component() { life_->alive = false; }

@@ -61,9 +61,7 @@ void Scheduler::invoke(const Component& owner, double dueTime, std::function<voi
   calls_.push_back({owner.self(), {}, dueTime, std::move(call)});
 }
 
-void Scheduler::removeAt(const Ref<GameObject>& object, double dueTime) {
-  calls_.push_back({{}, object, dueTime, {}});
-}
+void Scheduler::removeAt(const Ref<GameObject>& object, double dueTime) { calls_.push_back({{}, object, dueTime, {}}); }
 
 std::shared_ptr<TweenState> Scheduler::addTween(TweenState tween) {
   tweens_.push_back(std::make_shared<TweenState>(std::move(tween)));

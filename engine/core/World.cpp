@@ -13,20 +13,34 @@ namespace sg {
 
 std::string_view momentName(Moment moment) {
   switch (moment) {
-    case Moment::Awake: return "awake";
-    case Moment::OnEnable: return "onEnable";
-    case Moment::Start: return "start";
-    case Moment::FixedUpdate: return "fixedUpdate";
-    case Moment::CollisionEnter: return "onCollisionEnter";
-    case Moment::TriggerEnter: return "onTriggerEnter";
-    case Moment::Update: return "update";
-    case Moment::OnGUI: return "onGUI";
-    case Moment::OnDisable: return "onDisable";
-    case Moment::OnDestroy: return "onDestroy";
-    case Moment::Routine: return "routine";
-    case Moment::DelayedCall: return "delayed call";
-    case Moment::TweenComplete: return "tween completion";
-    case Moment::ButtonOperation: return "button operation";
+    case Moment::Awake:
+      return "awake";
+    case Moment::OnEnable:
+      return "onEnable";
+    case Moment::Start:
+      return "start";
+    case Moment::FixedUpdate:
+      return "fixedUpdate";
+    case Moment::CollisionEnter:
+      return "onCollisionEnter";
+    case Moment::TriggerEnter:
+      return "onTriggerEnter";
+    case Moment::Update:
+      return "update";
+    case Moment::OnGUI:
+      return "onGUI";
+    case Moment::OnDisable:
+      return "onDisable";
+    case Moment::OnDestroy:
+      return "onDestroy";
+    case Moment::Routine:
+      return "routine";
+    case Moment::DelayedCall:
+      return "delayed call";
+    case Moment::TweenComplete:
+      return "tween completion";
+    case Moment::ButtonOperation:
+      return "button operation";
   }
   return "moment";
 }
@@ -268,8 +282,9 @@ void World::awaitStart(Component& c) {
   if (c.started_ || c.awaitingStart_) return;
   c.awaitingStart_ = true;
   // In creation order, as if every component were walked.
-  auto later = std::upper_bound(awaitingStart_.begin(), awaitingStart_.end(), c.creationOrder_,
-                                [](std::uint64_t order, const Component* other) { return order < other->creationOrder_; });
+  auto later =
+      std::upper_bound(awaitingStart_.begin(), awaitingStart_.end(), c.creationOrder_,
+                       [](std::uint64_t order, const Component* other) { return order < other->creationOrder_; });
   awaitingStart_.insert(later, &c);
 }
 

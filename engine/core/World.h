@@ -22,7 +22,22 @@
 
 namespace sg {
 
-enum class Moment { Awake, OnEnable, Start, FixedUpdate, CollisionEnter, TriggerEnter, Update, OnGUI, OnDisable, OnDestroy, Routine, DelayedCall, TweenComplete, ButtonOperation };
+enum class Moment {
+  Awake,
+  OnEnable,
+  Start,
+  FixedUpdate,
+  CollisionEnter,
+  TriggerEnter,
+  Update,
+  OnGUI,
+  OnDisable,
+  OnDestroy,
+  Routine,
+  DelayedCall,
+  TweenComplete,
+  ButtonOperation
+};
 
 /// The display name of a moment in log lines ("update", "start", ...).
 std::string_view momentName(Moment moment);
@@ -138,7 +153,7 @@ class World {
   std::vector<GameObject*> objects_;  // creation order; owned via owned_
   std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<std::unique_ptr<GameObject>> removed_;  // freed by freeRemoved
-  std::vector<Component*> components_;  // creation order
+  std::vector<Component*> components_;                // creation order
   // The components whose type has the moment, in creation order.
   std::vector<Component*> fixedUpdaters_, updaters_, guiDrawers_;
   std::vector<Component*> awaitingStart_;  // active and enabled, not started yet, in creation order
@@ -147,7 +162,7 @@ class World {
   std::uint64_t nextObject_ = 0;
   std::uint64_t changes_ = 0;
   std::vector<Component*> subtreeScratch_;  // activationChanged's list, kept between calls
-  bool refreshing_ = false;  // bumped when a component is added, enabled, disabled or removed
+  bool refreshing_ = false;                 // bumped when a component is added, enabled, disabled or removed
   mutable std::unordered_map<std::type_index, FirstFound> firstFound_;
   std::vector<GameObject*> pendingRemoval_;
   std::vector<Component*> heldComponents_;

@@ -8,178 +8,175 @@ namespace sg::geometry {
 namespace {
 
 // Distance in metres of `p` left of the line through a and b (negative on its right).
-double leftOfLine(Point a, Point b, Point p) {
-    return cross(a, b, p) / distance(a, b);
-}
+double leftOfLine(Point a, Point b, Point p) { return cross(a, b, p) / distance(a, b); }
 
 bool allFinite(std::span<const Point> polygon) {
-    return std::all_of(polygon.begin(), polygon.end(),
-                       [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+  return std::all_of(polygon.begin(), polygon.end(), [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); });
 }
 
 bool pointsWellSpaced(std::span<const Point> polygon) {
-    const double leastSquared = double(kMinVertexSpacing) * kMinVertexSpacing;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        for (std::size_t j = i + 1; j < polygon.size(); ++j) {
-            const double dx = double(polygon[i].x) - polygon[j].x;
-            const double dy = double(polygon[i].y) - polygon[j].y;
-            if (dx * dx + dy * dy < leastSquared) {
-                return false;
-            }
-        }
+  const double leastSquared = double(kMinVertexSpacing) * kMinVertexSpacing;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    for (std::size_t j = i + 1; j < polygon.size(); ++j) {
+      const double dx = double(polygon[i].x) - polygon[j].x;
+      const double dy = double(polygon[i].y) - polygon[j].y;
+      if (dx * dx + dy * dy < leastSquared) {
+        return false;
+      }
     }
-    return true;
+  }
+  return true;
 }
 
 // Width across from the narrowest edge, or a negative value when some point is not at least
 // kMinVertexDeviation left of every edge it is not on (not convex, collinear, or clockwise).
 double convexWidth(std::span<const Point> polygon) {
-    double width = std::numeric_limits<double>::infinity();
-    const std::size_t n = polygon.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const Point a = polygon[i];
-        const Point b = polygon[i + 1 == n ? 0 : i + 1];
-        // Distances from the edge's line, as cross / length: one division per edge, not per point.
-        const double perLength = 1.0 / distance(a, b);
-        double widest = 0.0;
-        for (std::size_t k = 2, j = i + 2 >= n ? i + 2 - n : i + 2; k < n; ++k, j = j + 1 == n ? 0 : j + 1) {
-            const double left = cross(a, b, polygon[j]) * perLength;
-            if (left < kMinVertexDeviation) {
-                return -1.0;
-            }
-            widest = std::max(widest, left);
-        }
-        width = std::min(width, widest);
+  double width = std::numeric_limits<double>::infinity();
+  const std::size_t n = polygon.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Point a = polygon[i];
+    const Point b = polygon[i + 1 == n ? 0 : i + 1];
+    // Distances from the edge's line, as cross / length: one division per edge, not per point.
+    const double perLength = 1.0 / distance(a, b);
+    double widest = 0.0;
+    for (std::size_t k = 2, j = i + 2 >= n ? i + 2 - n : i + 2; k < n; ++k, j = j + 1 == n ? 0 : j + 1) {
+      const double left = cross(a, b, polygon[j]) * perLength;
+      if (left < kMinVertexDeviation) {
+        return -1.0;
+      }
+      widest = std::max(widest, left);
     }
-    return width;
+    width = std::min(width, widest);
+  }
+  return width;
 }
 
 // Every Box2D limit but the number of points.
 bool meetsShapeLimits(std::span<const Point> polygon) {
-    return polygon.size() >= 3 && allFinite(polygon) && pointsWellSpaced(polygon) &&
-           convexWidth(polygon) >= kMinThickness;
+  return polygon.size() >= 3 && allFinite(polygon) && pointsWellSpaced(polygon) &&
+         convexWidth(polygon) >= kMinThickness;
 }
 
 Polygon weldClosePoints(const Polygon& polygon, double weldDistance) {
-    Polygon welded;
-    for (const Point& p : polygon) {
-        if (welded.empty() || distance(welded.back(), p) >= weldDistance) {
-            welded.push_back(p);
-        }
+  Polygon welded;
+  for (const Point& p : polygon) {
+    if (welded.empty() || distance(welded.back(), p) >= weldDistance) {
+      welded.push_back(p);
     }
-    while (welded.size() > 1 && distance(welded.back(), welded.front()) < weldDistance) {
-        welded.pop_back();
-    }
-    return welded;
+  }
+  while (welded.size() > 1 && distance(welded.back(), welded.front()) < weldDistance) {
+    welded.pop_back();
+  }
+  return welded;
 }
 
 // How far point k lies off the line through its two neighbours; a point whose neighbours
 // coincide (a spike) counts as far off, so it is kept and later rejected.
 double offsetFromNeighbours(const Polygon& ring, std::size_t k) {
-    const std::size_t n = ring.size();
-    const Point before = ring[(k + n - 1) % n];
-    const Point after = ring[(k + 1) % n];
-    if (distance(before, after) < kMinVertexSpacing) {
-        return distance(before, ring[k]);
-    }
-    return std::abs(leftOfLine(before, after, ring[k]));
+  const std::size_t n = ring.size();
+  const Point before = ring[(k + n - 1) % n];
+  const Point after = ring[(k + 1) % n];
+  if (distance(before, after) < kMinVertexSpacing) {
+    return distance(before, ring[k]);
+  }
+  return std::abs(leftOfLine(before, after, ring[k]));
 }
 
 // Drops the straightest point while it is collinear, one at a time, so that a gently curved run
 // of points keeps the ones that carry its shape.
 void dropCollinearPoints(Polygon& ring) {
-    while (ring.size() >= 3) {
-        std::size_t straightest = 0;
-        double smallestOffset = std::numeric_limits<double>::infinity();
-        for (std::size_t k = 0; k < ring.size(); ++k) {
-            const double offset = offsetFromNeighbours(ring, k);
-            if (offset < smallestOffset) {
-                smallestOffset = offset;
-                straightest = k;
-            }
-        }
-        if (smallestOffset >= kMinVertexDeviation) {
-            return;
-        }
-        ring.erase(ring.begin() + std::ptrdiff_t(straightest));
+  while (ring.size() >= 3) {
+    std::size_t straightest = 0;
+    double smallestOffset = std::numeric_limits<double>::infinity();
+    for (std::size_t k = 0; k < ring.size(); ++k) {
+      const double offset = offsetFromNeighbours(ring, k);
+      if (offset < smallestOffset) {
+        smallestOffset = offset;
+        straightest = k;
+      }
     }
+    if (smallestOffset >= kMinVertexDeviation) {
+      return;
+    }
+    ring.erase(ring.begin() + std::ptrdiff_t(straightest));
+  }
 }
 
 // Points first..last of the ring, going round counter-clockwise.
 Polygon ringRun(const Polygon& ring, std::size_t first, std::size_t last) {
-    Polygon run;
-    for (std::size_t i = first;; i = (i + 1) % ring.size()) {
-        run.push_back(ring[i]);
-        if (i == last) {
-            return run;
-        }
+  Polygon run;
+  for (std::size_t i = first;; i = (i + 1) % ring.size()) {
+    run.push_back(ring[i]);
+    if (i == last) {
+      return run;
     }
+  }
 }
 
 // Splits a clean convex polygon in two along the diagonal that halves its points and leaves
 // the thinner half as wide as possible, until every piece has at most 8 points.
 void splitInHalves(const Polygon& convex, std::vector<Polygon>& pieces) {
-    const std::size_t n = convex.size();
-    if (n <= kBox2DMaxVertices) {
-        pieces.push_back(convex);
-        return;
+  const std::size_t n = convex.size();
+  if (n <= kBox2DMaxVertices) {
+    pieces.push_back(convex);
+    return;
+  }
+  std::size_t bestStart = 0;
+  double bestWidth = -std::numeric_limits<double>::infinity();
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t j = (i + n / 2) % n;
+    const double width = std::min(convexWidth(ringRun(convex, i, j)), convexWidth(ringRun(convex, j, i)));
+    if (width > bestWidth) {
+      bestWidth = width;
+      bestStart = i;
     }
-    std::size_t bestStart = 0;
-    double bestWidth = -std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t j = (i + n / 2) % n;
-        const double width = std::min(convexWidth(ringRun(convex, i, j)), convexWidth(ringRun(convex, j, i)));
-        if (width > bestWidth) {
-            bestWidth = width;
-            bestStart = i;
-        }
-    }
-    const std::size_t bestEnd = (bestStart + n / 2) % n;
-    splitInHalves(ringRun(convex, bestStart, bestEnd), pieces);
-    splitInHalves(ringRun(convex, bestEnd, bestStart), pieces);
+  }
+  const std::size_t bestEnd = (bestStart + n / 2) % n;
+  splitInHalves(ringRun(convex, bestStart, bestEnd), pieces);
+  splitInHalves(ringRun(convex, bestEnd, bestStart), pieces);
 }
 
-} // namespace
+}  // namespace
 
 bool isBox2DSafe(std::span<const Point> polygon) {
-    return polygon.size() <= kBox2DMaxVertices && meetsShapeLimits(polygon);
+  return polygon.size() <= kBox2DMaxVertices && meetsShapeLimits(polygon);
 }
 
 std::optional<Polygon> cleanConvex(const Polygon& polygon, float weldDistance, float minArea) {
-    if (weldDistance <= kMinVertexSpacing && meetsShapeLimits(polygon)) {
-        return area(polygon) >= minArea ? std::optional<Polygon>(polygon) : std::nullopt;
-    }
-    if (!allFinite(polygon)) {
-        return std::nullopt;
-    }
-    Polygon ring = weldClosePoints(polygon, std::max(weldDistance, kMinVertexSpacing));
-    if (signedArea(ring) < 0.0) {
-        std::reverse(ring.begin(), ring.end());
-    }
-    dropCollinearPoints(ring);
-    if (!meetsShapeLimits(ring) || area(ring) < minArea) {
-        return std::nullopt;
-    }
-    return ring;
+  if (weldDistance <= kMinVertexSpacing && meetsShapeLimits(polygon)) {
+    return area(polygon) >= minArea ? std::optional<Polygon>(polygon) : std::nullopt;
+  }
+  if (!allFinite(polygon)) {
+    return std::nullopt;
+  }
+  Polygon ring = weldClosePoints(polygon, std::max(weldDistance, kMinVertexSpacing));
+  if (signedArea(ring) < 0.0) {
+    std::reverse(ring.begin(), ring.end());
+  }
+  dropCollinearPoints(ring);
+  if (!meetsShapeLimits(ring) || area(ring) < minArea) {
+    return std::nullopt;
+  }
+  return ring;
 }
 
 std::vector<Polygon> splitToBox2DPieces(const Polygon& convex, float minArea) {
-    const std::optional<Polygon> cleaned = cleanConvex(convex, kMinVertexSpacing, minArea);
-    if (!cleaned) {
-        return {};
+  const std::optional<Polygon> cleaned = cleanConvex(convex, kMinVertexSpacing, minArea);
+  if (!cleaned) {
+    return {};
+  }
+  if (cleaned->size() <= kBox2DMaxVertices) {
+    return {std::move(*cleaned)};
+  }
+  std::vector<Polygon> halves;
+  splitInHalves(*cleaned, halves);
+  std::vector<Polygon> pieces;
+  for (Polygon& half : halves) {
+    if (isBox2DSafe(half) && area(half) >= minArea) {
+      pieces.push_back(std::move(half));
     }
-    if (cleaned->size() <= kBox2DMaxVertices) {
-        return {std::move(*cleaned)};
-    }
-    std::vector<Polygon> halves;
-    splitInHalves(*cleaned, halves);
-    std::vector<Polygon> pieces;
-    for (Polygon& half : halves) {
-        if (isBox2DSafe(half) && area(half) >= minArea) {
-            pieces.push_back(std::move(half));
-        }
-    }
-    return pieces;
+  }
+  return pieces;
 }
 
-} // namespace sg::geometry
+}  // namespace sg::geometry

@@ -31,9 +31,7 @@ inline constexpr float kMinPieceArea = 1e-4f;
 /// The check every polygon passes before the physics adapter gives it to Box2D: 3 to 8 finite
 /// points, counter-clockwise, strictly convex, and within every limit above except kMinPieceArea.
 bool isBox2DSafe(std::span<const Point> polygon);
-inline bool isBox2DSafe(const Polygon& polygon) {
-    return isBox2DSafe(std::span<const Point>(polygon));
-}
+inline bool isBox2DSafe(const Polygon& polygon) { return isBox2DSafe(std::span<const Point>(polygon)); }
 
 /// Tidies a convex outline of either winding for Box2D: welds points closer than `weldDistance`
 /// metres (never less than kMinVertexSpacing), drops collinear points, turns it counter-clockwise.
@@ -48,4 +46,4 @@ std::optional<Polygon> cleanConvex(const Polygon& polygon, float weldDistance = 
 /// are left out; an outline that cleanConvex rejects gives no pieces.
 std::vector<Polygon> splitToBox2DPieces(const Polygon& convex, float minArea = kMinPieceArea);
 
-} // namespace sg::geometry
+}  // namespace sg::geometry

@@ -10,4 +10,4 @@ namespace sg::geometry {
 /// A subject wholly inside comes back as it is, without a copy when it is passed as an rvalue.
 Polygon clipToConvex(Polygon subject, const Polygon& clip);
 
-} // namespace sg::geometry
+}  // namespace sg::geometry

@@ -13,15 +13,15 @@ namespace sg::geometry {
 /// what is wrong in words a level author can act on; vertexIndex() is the offending point's index
 /// in the outline as the caller passed it.
 class InvalidOutline : public std::invalid_argument {
-public:
-    /// Made by convexDecomposition only.
-    InvalidOutline(const std::string& message, std::size_t vertexIndex);
+ public:
+  /// Made by convexDecomposition only.
+  InvalidOutline(const std::string& message, std::size_t vertexIndex);
 
-    /// Index of the offending point in the caller's outline.
-    std::size_t vertexIndex() const { return vertexIndex_; }
+  /// Index of the offending point in the caller's outline.
+  std::size_t vertexIndex() const { return vertexIndex_; }
 
-private:
-    std::size_t vertexIndex_;
+ private:
+  std::size_t vertexIndex_;
 };
 
 /// Called by the scene loader and the fragment generator for a polygon collider: cuts a simple
@@ -32,4 +32,4 @@ private:
 /// kMinThickness (which is also what an outline that nearly touches itself gets).
 std::vector<Polygon> convexDecomposition(const Polygon& simple);
 
-} // namespace sg::geometry
+}  // namespace sg::geometry

@@ -39,4 +39,4 @@ CutPieces voronoiCut(const std::vector<Polygon>& outlineParts, const std::vector
 /// the same seed cuts the same way.
 std::vector<Point> scatterPoints(const Box& bounds, int count, const std::function<float()>& uniform01);
 
-} // namespace sg::geometry
+}  // namespace sg::geometry

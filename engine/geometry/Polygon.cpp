@@ -6,44 +6,42 @@
 namespace sg::geometry {
 
 double signedArea(const Polygon& polygon) {
-    double twiceArea = 0.0;
-    for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
-        twiceArea += cross(polygon[0], polygon[i], polygon[i + 1]);
-    }
-    return 0.5 * twiceArea;
+  double twiceArea = 0.0;
+  for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
+    twiceArea += cross(polygon[0], polygon[i], polygon[i + 1]);
+  }
+  return 0.5 * twiceArea;
 }
 
-float area(const Polygon& polygon) {
-    return float(std::abs(signedArea(polygon)));
-}
+float area(const Polygon& polygon) { return float(std::abs(signedArea(polygon))); }
 
 Point centroid(const Polygon& polygon) {
-    // Fan from the first vertex, so that large coordinates lose no precision.
-    const Point origin = polygon.front();
-    double twiceArea = 0.0;
-    double sumX = 0.0;
-    double sumY = 0.0;
-    for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
-        const double weight = cross(origin, polygon[i], polygon[i + 1]);
-        twiceArea += weight;
-        sumX += weight * ((double(polygon[i].x) - origin.x) + (double(polygon[i + 1].x) - origin.x));
-        sumY += weight * ((double(polygon[i].y) - origin.y) + (double(polygon[i + 1].y) - origin.y));
-    }
-    return {float(origin.x + sumX / (3.0 * twiceArea)), float(origin.y + sumY / (3.0 * twiceArea))};
+  // Fan from the first vertex, so that large coordinates lose no precision.
+  const Point origin = polygon.front();
+  double twiceArea = 0.0;
+  double sumX = 0.0;
+  double sumY = 0.0;
+  for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
+    const double weight = cross(origin, polygon[i], polygon[i + 1]);
+    twiceArea += weight;
+    sumX += weight * ((double(polygon[i].x) - origin.x) + (double(polygon[i + 1].x) - origin.x));
+    sumY += weight * ((double(polygon[i].y) - origin.y) + (double(polygon[i + 1].y) - origin.y));
+  }
+  return {float(origin.x + sumX / (3.0 * twiceArea)), float(origin.y + sumY / (3.0 * twiceArea))};
 }
 
 Box boundingBox(const std::vector<Point>& points) {
-    Box box{points.front(), points.front()};
-    for (const Point& p : points) {
-        box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
-        box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
-    }
-    return box;
+  Box box{points.front(), points.front()};
+  for (const Point& p : points) {
+    box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
+    box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
+  }
+  return box;
 }
 
 bool boxesMeet(const Box& a, const Box& b, float margin) {
-    return a.min.x - margin <= b.max.x && b.min.x <= a.max.x + margin && a.min.y - margin <= b.max.y &&
-           b.min.y <= a.max.y + margin;
+  return a.min.x - margin <= b.max.x && b.min.x <= a.max.x + margin && a.min.y - margin <= b.max.y &&
+         b.min.y <= a.max.y + margin;
 }
 
-} // namespace sg::geometry
+}  // namespace sg::geometry

@@ -1,7 +1,7 @@
 // The game-facing calls of input.h, on the current engine's input state.
 
-#include "engine/core/Engine.h"
 #include "game/platform/input.h"
+#include "engine/core/Engine.h"
 
 namespace sg::Input {
 

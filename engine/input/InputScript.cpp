@@ -23,10 +23,11 @@ struct Choice {
 
 enum class EventType { Down, Move, Up, Touch, Wheel, Key, Press };
 
-constexpr Choice kEventTypes[] = {{"down", static_cast<int>(EventType::Down)},   {"move", static_cast<int>(EventType::Move)},
-                                  {"up", static_cast<int>(EventType::Up)},       {"touch", static_cast<int>(EventType::Touch)},
-                                  {"wheel", static_cast<int>(EventType::Wheel)}, {"key", static_cast<int>(EventType::Key)},
-                                  {"press", static_cast<int>(EventType::Press)}};
+constexpr Choice kEventTypes[] = {
+    {"down", static_cast<int>(EventType::Down)},   {"move", static_cast<int>(EventType::Move)},
+    {"up", static_cast<int>(EventType::Up)},       {"touch", static_cast<int>(EventType::Touch)},
+    {"wheel", static_cast<int>(EventType::Wheel)}, {"key", static_cast<int>(EventType::Key)},
+    {"press", static_cast<int>(EventType::Press)}};
 constexpr Choice kPhases[] = {{"began", static_cast<int>(TouchPhase::Began)},
                               {"moved", static_cast<int>(TouchPhase::Moved)},
                               {"stationary", static_cast<int>(TouchPhase::Stationary)},
@@ -67,7 +68,8 @@ class ScriptReader {
     if (root.contains("solver") && !root["solver"].is_object()) fail("/solver", "expected an object");
     const Json& events = member(root, "", "events", "a list of events");
     if (!events.is_array()) fail("/events", "expected a list of events");
-    for (std::size_t i = 0; i < events.size(); ++i) script.events.push_back(event(events[i], "/events/" + std::to_string(i)));
+    for (std::size_t i = 0; i < events.size(); ++i)
+      script.events.push_back(event(events[i], "/events/" + std::to_string(i)));
     std::stable_sort(script.events.begin(), script.events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
     return script;
@@ -79,7 +81,8 @@ class ScriptReader {
     ScriptEvent event;
     event.place = file_ + ": " + at;
     auto type = static_cast<EventType>(choice(member(value, at, "type", "an event type"), at + "/type", kEventTypes));
-    event.frame = wholeNumber(member(value, at, "frame", "a frame number"), at + "/frame", "a frame number (a whole number from 0)");
+    event.frame = wholeNumber(member(value, at, "frame", "a frame number"), at + "/frame",
+                              "a frame number (a whole number from 0)");
     switch (type) {
       case EventType::Down:
         event.action = pointer(value, at, PointerChange::Down);
@@ -96,7 +99,8 @@ class ScriptReader {
         break;
       case EventType::Wheel:
         onlyMembers(value, at, {"frame", "type", "amount"});
-        event.action = WheelAction{number(member(value, at, "amount", "a wheel amount"), at + "/amount", "a wheel amount")};
+        event.action =
+            WheelAction{number(member(value, at, "amount", "a wheel amount"), at + "/amount", "a wheel amount")};
         break;
       case EventType::Key:
         onlyMembers(value, at, {"frame", "type", "key"});
@@ -104,8 +108,8 @@ class ScriptReader {
         break;
       case EventType::Press:
         onlyMembers(value, at, {"frame", "type", "button"});
-        event.action = PressAction{text(member(value, at, "button", "a button's object path"), at + "/button",
-                                        "a button's object path")};
+        event.action = PressAction{
+            text(member(value, at, "button", "a button's object path"), at + "/button", "a button's object path")};
         break;
     }
     return event;
@@ -114,7 +118,8 @@ class ScriptReader {
   PointerAction pointer(const Json& value, const std::string& at, PointerChange change) const {
     onlyMembers(value, at, {"frame", "type", "screen", "world"});
     bool screen = value.contains("screen"), world = value.contains("world");
-    if (screen == world) fail(at, screen ? "expected \"screen\" or \"world\", not both" : "expected a \"screen\" or \"world\" point");
+    if (screen == world)
+      fail(at, screen ? "expected \"screen\" or \"world\", not both" : "expected a \"screen\" or \"world\" point");
     const char* key = screen ? "screen" : "world";
     return {change, point(value[key], at + "/" + key), world};
   }
@@ -135,7 +140,8 @@ class ScriptReader {
       if (repeated) fail(touchAt + "/id", "expected a finger id not already in this event");
       touch.position = point(member(value, touchAt, "position", "[x, y] pixels"), touchAt + "/position");
       if (value.contains("delta")) touch.delta = point(value["delta"], touchAt + "/delta");
-      touch.phase = static_cast<TouchPhase>(choice(member(value, touchAt, "phase", "a touch phase"), touchAt + "/phase", kPhases));
+      touch.phase = static_cast<TouchPhase>(
+          choice(member(value, touchAt, "phase", "a touch phase"), touchAt + "/phase", kPhases));
       action.touches.push_back(touch);
     }
     return action;
@@ -166,7 +172,8 @@ class ScriptReader {
   }
 
   long wholeNumber(const Json& value, const std::string& at, const std::string& expected) const {
-    if (!value.is_number_unsigned() || value.get<std::uint64_t>() > static_cast<std::uint64_t>(kMaxWhole)) fail(at, "expected " + expected);
+    if (!value.is_number_unsigned() || value.get<std::uint64_t>() > static_cast<std::uint64_t>(kMaxWhole))
+      fail(at, "expected " + expected);
     return value.get<long>();
   }
 

@@ -24,7 +24,7 @@ namespace sg {
 struct InputScript {
   std::optional<float> frameTime;
   std::optional<std::uint64_t> seed;  ///< a run plays the script as recorded only with this seed
-  std::vector<ScriptEvent> events;  ///< by frame; the file's order within a frame
+  std::vector<ScriptEvent> events;    ///< by frame; the file's order within a frame
 
   /// Parses `text`; throws std::runtime_error "<name>: <json path>: <what was expected>" on bad input.
   static InputScript parse(std::string_view text, const std::string& name);

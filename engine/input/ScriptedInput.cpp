@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectPath.h"
 #include "game/platform/drawing.h"
-#include "engine/core/Log.h"
 
 namespace sg {
 
@@ -38,7 +38,8 @@ void ScriptedInput::append(const InputScript& more) {
 bool ScriptedInput::poll(long frame, InputState& state) {
   nextFrame_ = frame + 1;
   touches_.beginFrame();
-  for (; next_ < script_.events.size() && script_.events[next_].frame <= frame; ++next_) apply(script_.events[next_], state);
+  for (; next_ < script_.events.size() && script_.events[next_].frame <= frame; ++next_)
+    apply(script_.events[next_], state);
   touches_.publish(state);
   return true;
 }
@@ -66,7 +67,8 @@ void ScriptedInput::apply(const ScriptEvent& event, const PointerAction& action,
 }
 
 void ScriptedInput::apply(const ScriptEvent&, const TouchAction& action, InputState& state) {
-  for (const ScriptedTouch& touch : action.touches) touches_.report(touch.id, touch.position, touch.phase, state, touch.delta);
+  for (const ScriptedTouch& touch : action.touches)
+    touches_.report(touch.id, touch.position, touch.phase, state, touch.delta);
 }
 
 void ScriptedInput::apply(const ScriptEvent&, const WheelAction& action, InputState& state) {
@@ -83,7 +85,8 @@ void ScriptedInput::apply(const ScriptEvent& event, const PressAction& action, I
   if (!button) {
     Log::warning(event.place + ": no button at \"" + action.path + "\"; press skipped");
   } else if (!button->isActiveAndEnabled() || !button->interactable) {
-    Log::warning(event.place + ": the button at \"" + action.path + "\" is inactive or not interactable; press skipped");
+    Log::warning(event.place + ": the button at \"" + action.path +
+                 "\" is inactive or not interactable; press skipped");
   } else {
     button->press();
   }

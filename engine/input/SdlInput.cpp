@@ -38,8 +38,8 @@ void SdlInput::handle(const SDL_Event& event, InputState& state) {
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID)
-        state.pointer = mapping(event.motion.windowID).fromWindow(static_cast<float>(event.motion.x),
-                                                                   static_cast<float>(event.motion.y));
+        state.pointer = mapping(event.motion.windowID)
+                            .fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
       break;
     case SDL_MOUSEWHEEL:
       if (event.wheel.which != SDL_TOUCH_MOUSEID) {
@@ -100,9 +100,9 @@ PixelMapping SdlInput::mapping(Uint32 windowId) const {
             {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)}};
   }
   // No window (events pushed by tests): window units are the engine's screen pixels.
-  Vec2 screen{static_cast<float>(Engine::current().screenWidth()), static_cast<float>(Engine::current().screenHeight())};
+  Vec2 screen{static_cast<float>(Engine::current().screenWidth()),
+              static_cast<float>(Engine::current().screenHeight())};
   return {screen, screen};
 }
 
 }  // namespace sg
-

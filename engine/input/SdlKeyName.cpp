@@ -9,9 +9,9 @@ namespace sg {
 namespace {
 // Keys whose SDL names are symbols or differ between the main block and the keypad.
 constexpr std::pair<SDL_Keycode, const char*> kNamed[] = {
-    {SDLK_PLUS, "plus"},       {SDLK_KP_PLUS, "plus"},     {SDLK_EQUALS, "plus"},  // "+" sits on "=" on most layouts
-    {SDLK_MINUS, "minus"},     {SDLK_KP_MINUS, "minus"},   {SDLK_KP_ENTER, "return"},
-    {SDLK_PERIOD, "period"},   {SDLK_COMMA, "comma"},
+    {SDLK_PLUS, "plus"},     {SDLK_KP_PLUS, "plus"},   {SDLK_EQUALS, "plus"},  // "+" sits on "=" on most layouts
+    {SDLK_MINUS, "minus"},   {SDLK_KP_MINUS, "minus"}, {SDLK_KP_ENTER, "return"},
+    {SDLK_PERIOD, "period"}, {SDLK_COMMA, "comma"},
 };
 }  // namespace
 
@@ -19,7 +19,8 @@ std::string keyName(SDL_Keycode key) {
   for (auto [code, name] : kNamed)
     if (code == key) return name;
   std::string name = SDL_GetKeyName(key);
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return name;
 }
 

@@ -59,13 +59,14 @@ bool TouchTracker::uses(int fingerId) const {
 }
 
 TouchTracker::Tracked* TouchTracker::find(int fingerId) {
-  auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Tracked& t) { return t.touch.fingerId == fingerId; });
+  auto it =
+      std::find_if(touches_.begin(), touches_.end(), [&](const Tracked& t) { return t.touch.fingerId == fingerId; });
   return it == touches_.end() ? nullptr : &*it;
 }
 
 int TouchTracker::downCount() const {
-  return static_cast<int>(
-      std::count_if(touches_.begin(), touches_.end(), [](const Tracked& t) { return t.touch.phase != TouchPhase::Ended; }));
+  return static_cast<int>(std::count_if(touches_.begin(), touches_.end(),
+                                        [](const Tracked& t) { return t.touch.phase != TouchPhase::Ended; }));
 }
 
 }  // namespace sg

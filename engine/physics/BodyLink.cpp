@@ -4,10 +4,10 @@
 #include <numbers>
 #include <string>
 
-#include "engine/physics/NumberText.h"
-#include "engine/core/ObjectPath.h"
-#include "engine/physics/SameBits.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectPath.h"
+#include "engine/physics/NumberText.h"
+#include "engine/physics/SameBits.h"
 
 namespace sg {
 
@@ -103,13 +103,14 @@ void BodyLink::apply(const Settings& now, bool everything) {
 float BodyLink::checkedMass(float mass) const {
   if (mass > 0 && std::isfinite(mass)) return mass;
   Log::warning(where(rigidbody_) + ": mass must be a number above 0, got " + numberText(mass) + "; using " +
-             numberText(kSmallestMass));
+               numberText(kSmallestMass));
   return kSmallestMass;
 }
 
 bool BodyLink::placementIsFinite(Vec2 position, float angle) const {
   if (std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(angle)) return true;
-  Log::warning(where(rigidbody_) + ": the object's position or rotation is not a finite number; the body stays where it was");
+  Log::warning(where(rigidbody_) +
+               ": the object's position or rotation is not a finite number; the body stays where it was");
   return false;
 }
 

@@ -1,8 +1,8 @@
 #include "engine/physics/ColliderShape.h"
 
 #include <algorithm>
-#include <span>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -47,7 +47,8 @@ ColliderShape ColliderShape::circle(const ColliderSettings& settings, const Plac
     throw std::invalid_argument("radius times scale must be above 0, got " + numberText(radius));
   if (!finite(centre)) throw std::invalid_argument("the centre is not a finite point");
   if (!withinReach(std::abs(centre.x) + radius) || !withinReach(std::abs(centre.y) + radius))
-    throw std::invalid_argument("the circle reaches " + numberText(std::max(std::abs(centre.x), std::abs(centre.y)) + radius) + kReach);
+    throw std::invalid_argument("the circle reaches " +
+                                numberText(std::max(std::abs(centre.x), std::abs(centre.y)) + radius) + kReach);
   ColliderShape shape;
   b2CircleShape& circle = shape.circles_.emplace_back();
   circle.m_p.Set(centre.x, centre.y);
@@ -84,7 +85,8 @@ ColliderShape ColliderShape::outline(const Vec2* points, std::size_t count, cons
     Vec2 q = placement.apply(offset ? *offset + points[i] : points[i], turn);
     if (!finite(q)) throw std::invalid_argument("the outline has a point that is not finite");
     if (!withinReach(q))
-      throw std::invalid_argument("the outline has a point " + numberText(std::max(std::abs(q.x), std::abs(q.y))) + kReach);
+      throw std::invalid_argument("the outline has a point " + numberText(std::max(std::abs(q.x), std::abs(q.y))) +
+                                  kReach);
     placed[i] = {q.x, q.y};
   }
   ColliderShape shape;

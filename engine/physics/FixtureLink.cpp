@@ -4,10 +4,10 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "engine/physics/ColliderShape.h"
 #include "engine/core/Engine.h"
-#include "engine/core/ObjectPath.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectPath.h"
+#include "engine/physics/ColliderShape.h"
 
 namespace sg {
 
@@ -22,7 +22,7 @@ std::string sceneFileOf() {
   if (!engine.scenes() || engine.activeSceneName().empty()) return "";
   return engine.scenes()->fileOf(engine.activeSceneName()) + ": ";
 }
-}
+}  // namespace
 
 FixtureLink::FixtureLink(PhysicsWorld& owner, b2World& world, Collider2D& collider)
     : owner_(owner), world_(world), collider_(collider) {
@@ -73,8 +73,8 @@ void FixtureLink::rebuild() {
   try {
     makeFixtures(ColliderShape::build(settings_, placement_));
   } catch (const std::invalid_argument& e) {
-    Log::warning(sceneFileOf() + collider_.typeName() + " on '" + objectPath(collider_.gameObject()) + "': " + e.what() +
-               "; it takes no part in physics until fixed");
+    Log::warning(sceneFileOf() + collider_.typeName() + " on '" + objectPath(collider_.gameObject()) +
+                 "': " + e.what() + "; it takes no part in physics until fixed");
   }
 }
 

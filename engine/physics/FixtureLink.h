@@ -62,9 +62,9 @@ struct FixtureLink {
   PlacementInBody placement_;
   std::uint64_t seenVersion_ = 0;
   bool needsBuild_ = true;
-  b2Body* ground_ = nullptr;            // own static body while there is no carrier
-  b2Body* fixtureBody_ = nullptr;       // the body the fixtures are on
-  BodyLink* fixtureCarrier_ = nullptr;  // its link, when that is a carrier
+  b2Body* ground_ = nullptr;                                // own static body while there is no carrier
+  b2Body* fixtureBody_ = nullptr;                           // the body the fixtures are on
+  BodyLink* fixtureCarrier_ = nullptr;                      // its link, when that is a carrier
   boost::container::small_vector<b2Fixture*, 1> fixtures_;  // nearly always one
 };
 

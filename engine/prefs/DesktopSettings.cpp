@@ -92,8 +92,8 @@ bool DesktopSettings::save(const std::filesystem::path& file,
   std::ostringstream text;
   if (window) {
     text << "window_x = " << window->x << "\nwindow_y = " << window->y << "\nwindow_width = " << window->width
-         << "\nwindow_height = " << window->height << "\nwindow_fullscreen = " << (window->fullscreen ? "true" : "false")
-         << "\n";
+         << "\nwindow_height = " << window->height
+         << "\nwindow_fullscreen = " << (window->fullscreen ? "true" : "false") << "\n";
   }
   text << "pause_on_focus_loss = " << (pauseOnFocusLoss ? "true" : "false") << "\n";
   std::error_code error;

@@ -12,4 +12,4 @@ namespace sg {
 /// paths when a rename fails.
 std::filesystem::path moveAside(const std::filesystem::path& file, std::chrono::system_clock::time_point now);
 
-} // namespace sg
+}  // namespace sg

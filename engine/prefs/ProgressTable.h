@@ -15,4 +15,4 @@ PrefsValues loadProgressTable(SqliteConnection& db);
 /// when missing and returns the upsert that flush runs per key (parameter 1 = key, 2 = value).
 SqliteStatement openProgressTableForWriting(SqliteConnection& db);
 
-} // namespace sg
+}  // namespace sg

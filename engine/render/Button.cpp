@@ -6,9 +6,9 @@
 // overlay holds the game (a full-screen advertisement), only buttons under it fire.
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/ButtonInput.h"
 #include "game/platform/drawing.h"
-#include "engine/core/Log.h"
 
 namespace sg {
 
@@ -22,7 +22,8 @@ bool isOrInherits(const ComponentRegistry& registry, const ComponentTypeInfo& ty
   return false;
 }
 
-Component* componentOfType(const ComponentRegistry& registry, const GameObject& target, const ComponentTypeInfo& wanted) {
+Component* componentOfType(const ComponentRegistry& registry, const GameObject& target,
+                           const ComponentTypeInfo& wanted) {
   for (const auto& component : target.components()) {
     const auto* type = registry.find(component->typeName());
     if (type && isOrInherits(registry, *type, wanted.type)) return component.tryGet();

@@ -41,7 +41,8 @@ void CanvasLayout::build(const World& world, int width, int height) {
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (Canvas* canvas : canvases) {
     float scale = scaleFor(*canvas, width, height);
-    UiElement root{&canvas->gameObject(), Affine2D::scaling(scale, scale), {0, 0}, {width / scale, height / scale}, 1, scale};
+    UiElement root{
+        &canvas->gameObject(), Affine2D::scaling(scale, scale), {0, 0}, {width / scale, height / scale}, 1, scale};
     elements_.push_back(root);
     GameObject& object = canvas->gameObject();
     for (int i = 0; i < object.childCount(); ++i)
@@ -56,8 +57,8 @@ void CanvasLayout::place(GameObject& object, const UiElement& parent) {
   Vec2 origin = object.localPosition().xy();
   Vec2 min = parent.min, max = parent.max;
   if (rect) {
-    origin = origin + parent.min + Vec2{rect->anchor.x * (parent.max.x - parent.min.x),
-                                        rect->anchor.y * (parent.max.y - parent.min.y)};
+    origin = origin + parent.min +
+             Vec2{rect->anchor.x * (parent.max.x - parent.min.x), rect->anchor.y * (parent.max.y - parent.min.y)};
     min = {-rect->pivot.x * rect->size.x, -rect->pivot.y * rect->size.y};
     max = min + rect->size;
   }

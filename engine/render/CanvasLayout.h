@@ -19,9 +19,9 @@ namespace sg {
 
 struct UiElement {
   GameObject* object = nullptr;
-  Affine2D toScreen;    ///< element frame (reference pixels) to screen pixels, bottom-left origin
-  Vec2 min, max;        ///< the element's rectangle in its frame
-  float alpha = 1;      ///< its animation's alpha
+  Affine2D toScreen;      ///< element frame (reference pixels) to screen pixels, bottom-left origin
+  Vec2 min, max;          ///< the element's rectangle in its frame
+  float alpha = 1;        ///< its animation's alpha
   float canvasScale = 1;  ///< screen pixels per reference pixel
 };
 

@@ -18,8 +18,11 @@ Vec2 sizeOf(const Affine2D& map, Vec2 min, Vec2 max) {
 Placement Placement::ofRect(const Affine2D& toScreen, Vec2 min, Vec2 max, int height) {
   Vec2 center = toScreen.apply((min + max) * 0.5f);
   // Screen y is up and drawing y is down, so a counter-clockwise turn on screen is clockwise-negative.
-  return {{center.x, static_cast<float>(height) - center.y}, sizeOf(toScreen, min, max), -toScreen.turnDegrees(),
-          toScreen.determinant() < 0, false};
+  return {{center.x, static_cast<float>(height) - center.y},
+          sizeOf(toScreen, min, max),
+          -toScreen.turnDegrees(),
+          toScreen.determinant() < 0,
+          false};
 }
 
 Placement Placement::ofDrawingRect(const Affine2D& toDrawing, Vec2 min, Vec2 max) {
@@ -45,8 +48,8 @@ void Painter::texture(SDL_Texture* texture, const Placement& placement, Color ti
   if (opaque) SDL_SetTextureBlendMode(texture, c.a == 255 && upright ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
-  SDL_FRect rect{placement.center.x - placement.size.x / 2, placement.center.y - placement.size.y / 2,
-                 placement.size.x, placement.size.y};
+  SDL_FRect rect{placement.center.x - placement.size.x / 2, placement.center.y - placement.size.y / 2, placement.size.x,
+                 placement.size.y};
   int flip = (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
   if (!upright) {
     SDL_RenderCopyExF(target_, texture, nullptr, &rect, placement.clockwiseDegrees, nullptr,
@@ -68,7 +71,8 @@ void Painter::texture(SDL_Texture* texture, const Placement& placement, Color ti
   }
 }
 
-void Painter::triangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+void Painter::triangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                        const std::vector<int>& indices) {
   if (indices.empty()) return;
   // Vertex colours carry the tint; a modulation left on the texture by a sprite draw must not add to it.
   if (texture) {

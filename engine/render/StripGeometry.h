@@ -14,8 +14,8 @@ namespace sg {
 class StripGeometry {
  public:
   struct StripPoint {
-    Vec2 position;      ///< drawing pixels
-    float halfWidth;    ///< pixels
+    Vec2 position;    ///< drawing pixels
+    float halfWidth;  ///< pixels
     SDL_Color color;
   };
 

@@ -12,9 +12,12 @@ int outlineFor(int pixelSize) { return pixelSize / 14 + 1; }
 
 int ttfAlignment(TextAlignment alignment) {
   switch (alignment) {
-    case TextAlignment::Left: return TTF_WRAPPED_ALIGN_LEFT;
-    case TextAlignment::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-    case TextAlignment::Center: break;
+    case TextAlignment::Left:
+      return TTF_WRAPPED_ALIGN_LEFT;
+    case TextAlignment::Right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+    case TextAlignment::Center:
+      break;
   }
   return TTF_WRAPPED_ALIGN_CENTER;
 }

@@ -24,10 +24,10 @@ struct TextTexture {
 
 /// What a text looks like: everything that changes its pixels except the tint.
 struct TextStyle {
-  std::string font;       ///< font asset name
-  int pixelSize = 16;     ///< screen pixels
+  std::string font;    ///< font asset name
+  int pixelSize = 16;  ///< screen pixels
   bool outline = false;
-  int wrapWidth = 0;      ///< pixels; 0 breaks lines only at newlines
+  int wrapWidth = 0;  ///< pixels; 0 breaks lines only at newlines
   TextAlignment alignment = TextAlignment::Center;
   friend auto operator<=>(const TextStyle&, const TextStyle&) = default;
 };

@@ -76,8 +76,8 @@ void TextureCache::load(const std::vector<std::string>& names, SDL_Point screen)
     for (std::size_t i = next++; i < names.size(); i = next++)
       if (files[i]) rasters[i] = SpriteRaster::of(*files[i], screen);
   };
-  unsigned workers = std::min<unsigned>({kMostWorkers, std::max(1u, std::thread::hardware_concurrency()),
-                                         static_cast<unsigned>(names.size())});
+  unsigned workers = std::min<unsigned>(
+      {kMostWorkers, std::max(1u, std::thread::hardware_concurrency()), static_cast<unsigned>(names.size())});
   std::vector<std::jthread> threads;
   for (unsigned i = 1; i < workers; ++i) threads.emplace_back(work);
   work();
@@ -95,7 +95,8 @@ void TextureCache::load(const std::vector<std::string>& names, SDL_Point screen)
       continue;
     }
     Entry entry = fromRaster(rasters[i]);
-    if (!entry.texture) Log::warning(files[i]->string() + ": no texture for sprite '" + names[i] + "': " + SDL_GetError());
+    if (!entry.texture)
+      Log::warning(files[i]->string() + ": no texture for sprite '" + names[i] + "': " + SDL_GetError());
     entries_[names[i]] = std::move(entry);
   }
 }
@@ -115,7 +116,10 @@ TextureCache::Entry TextureCache::fromSurface(SDL_Surface* surface) {
   if (!texture) return {};
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  SpriteTexture sprite{texture.get(), surface->w, surface->h, false,
+  SpriteTexture sprite{texture.get(),
+                       surface->w,
+                       surface->h,
+                       false,
                        {0, 0, static_cast<float>(surface->w), static_cast<float>(surface->h)}};
   return {std::move(texture), sprite};
 }

@@ -3,8 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <string>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/AssetFiles.h"
@@ -20,7 +20,7 @@ struct SpriteTexture {
   SDL_Texture* texture = nullptr;
   int width = 0;
   int height = 0;
-  bool opaque = false;  ///< no transparent pixel: drawn without blending when upright and untinted
+  bool opaque = false;         ///< no transparent pixel: drawn without blending when upright and untinted
   SDL_FRect area{0, 0, 0, 0};  ///< the part of the picture the texture holds, in its own pixels (y down)
 
   /// Where the texture goes when the whole picture fills [min, max] of a frame whose y is up

@@ -15,8 +15,8 @@ namespace {
 
 bool toggleKey(const SDL_KeyboardEvent& key) {
   if (key.repeat) return false;
-  return key.keysym.sym == SDLK_F11 || ((key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) &&
-                                        (key.keysym.mod & KMOD_ALT) != 0);
+  return key.keysym.sym == SDLK_F11 ||
+         ((key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT) != 0);
 }
 
 bool onSomeDisplay(const SDL_Rect& window) {

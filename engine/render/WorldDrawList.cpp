@@ -28,8 +28,11 @@ void WorldDrawList::collect(const World& world) {
       if (!component->enabled()) continue;
       std::optional<Renderer> renderer = asRenderer(component);
       if (!renderer) continue;
-      std::visit([&](auto* r) { entries_.push_back({sortingLayerIndex(r->sortingLayerName), r->sortingOrder, sequence++, *renderer}); },
-                 *renderer);
+      std::visit(
+          [&](auto* r) {
+            entries_.push_back({sortingLayerIndex(r->sortingLayerName), r->sortingOrder, sequence++, *renderer});
+          },
+          *renderer);
     }
   }
   std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {

@@ -36,7 +36,7 @@ bool mayShow(const std::vector<SDL_Vertex>& vertices, const ScreenMapping& mappi
   }
   return left <= mapping.width && right >= 0 && top <= mapping.height && bottom >= 0;
 }
-}
+}  // namespace
 
 void WorldPass::draw(const World& world, const ScreenMapping& mapping, float now) {
   mapping_ = mapping;
@@ -51,7 +51,8 @@ void WorldPass::drawOne(SpriteRenderer& sprite) {
   const GameObject& object = sprite.gameObject();
   AnimationPose pose = AnimationPose::of(object);
   Vec3 scale = object.lossyScale();
-  Affine2D placed = Affine2D::translation(object.position().xy()) * Affine2D::rotation(object.rotation() + pose.rotation) *
+  Affine2D placed = Affine2D::translation(object.position().xy()) *
+                    Affine2D::rotation(object.rotation() + pose.rotation) *
                     Affine2D::scaling(scale.x * pose.scale.x, scale.y * pose.scale.y);
   Vec2 half{texture->width / kSpritePixelsPerMetre / 2, texture->height / kSpritePixelsPerMetre / 2};
   auto [min, max] = texture->placedArea(half * -1, half);
@@ -80,7 +81,8 @@ void WorldPass::drawOne(MeshRenderer& mesh) {
   if (!mayShow(meshVertices_, mapping_)) return;
   clipToTexture(meshVertices_, clipScratch_);
   // Convex (and still so when clipped): a fan from the first vertex covers it.
-  for (int i = 1; i + 1 < static_cast<int>(meshVertices_.size()); ++i) meshIndices_.insert(meshIndices_.end(), {0, i, i + 1});
+  for (int i = 1; i + 1 < static_cast<int>(meshVertices_.size()); ++i)
+    meshIndices_.insert(meshIndices_.end(), {0, i, i + 1});
   painter_.triangles(texture->texture, meshVertices_, meshIndices_);
 }
 
@@ -107,8 +109,9 @@ void WorldPass::drawOne(ParticleRenderer& particles) {
     if (!pose) continue;
     Affine2D placed = Affine2D::translation(pose->position) * Affine2D::rotation(pose->rotation) *
                       Affine2D::scaling(pose->scale, pose->scale);
-    painter_.texture(texture->texture, Placement::ofRect(mapping_.screenFromWorld() * placed, min, max, mapping_.height),
-                     particles.color, pose->alpha);
+    painter_.texture(texture->texture,
+                     Placement::ofRect(mapping_.screenFromWorld() * placed, min, max, mapping_.height), particles.color,
+                     pose->alpha);
   }
 }
 

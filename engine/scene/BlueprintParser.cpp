@@ -3,8 +3,9 @@
 // the template's first component of that type (or is added when there is none), and its children
 // follow the template's. An override entry ({"override": "Main Camera", ...}) changes an object
 // that an include (or an earlier entry) already brought, in the same way, so that a level can set
-// its own camera limits or backdrop factors on the objects its shared parts provide. Includes and templates name files from the content root, and a file that
-// names itself, directly or through others, is an error rather than an endless load.
+// its own camera limits or backdrop factors on the objects its shared parts provide. Includes and templates name files
+// from the content root, and a file that names itself, directly or through others, is an error rather than an endless
+// load.
 //
 // Objects nest at most kDeepestNesting levels (a template counts as one more): reading, building and
 // removing a tree all recurse, and a file of thousands of nested children would overflow the stack.
@@ -35,8 +36,7 @@ constexpr std::size_t kDeepestNesting = 64;
 Vec3 withinReach(Vec3 value, const JsonPlace& place) {
   const float parts[] = {value.x, value.y, value.z};
   for (std::size_t i = 0; i < 3; ++i) {
-    if (std::abs(parts[i]) > kLargestCoordinate)
-      throw SceneError(place.child(i), outOfReach(parts[i]));
+    if (std::abs(parts[i]) > kLargestCoordinate) throw SceneError(place.child(i), outOfReach(parts[i]));
   }
   return value;
 }
@@ -179,7 +179,8 @@ void BlueprintParser::applyOverride(SceneBlueprint& part, const nlohmann::json& 
   std::string path = readText(entry["override"], place.child("override"));
   BlueprintNode* node = findNode(part.objects, path);
   if (!node) {
-    throw SceneError(place.child("override"), "no object at '" + path + "' to override (an include or an earlier entry must bring it)");
+    throw SceneError(place.child("override"),
+                     "no object at '" + path + "' to override (an include or an earlier entry must bring it)");
   }
   readProperties(*node, entry, place);
   if (entry.contains("components")) readComponents(*node, entry["components"], place.child("components"), true);

@@ -40,7 +40,7 @@ class BlueprintParser {
   ContentFiles& files_;
   const ComponentRegistry& registry_;
   std::vector<std::string> open_;  // files being read, outermost first
-  std::size_t depth_ = 0;           // objects being read, one inside the other
+  std::size_t depth_ = 0;          // objects being read, one inside the other
 };
 
 }  // namespace sg

@@ -19,9 +19,12 @@ struct AssetFiles {
 
 AssetFiles assetFiles(AssetKind kind) {
   switch (kind) {
-    case AssetKind::Sprite: return {"sprite", {"", "sprites/"}, {".svg", ".png"}};
-    case AssetKind::Audio: return {"audio clip", {""}, {".wav", ".ogg"}};
-    case AssetKind::Font: return {"font", {""}, {".ttf"}};
+    case AssetKind::Sprite:
+      return {"sprite", {"", "sprites/"}, {".svg", ".png"}};
+    case AssetKind::Audio:
+      return {"audio clip", {""}, {".wav", ".ogg"}};
+    case AssetKind::Font:
+      return {"font", {""}, {".ttf"}};
   }
   return {"asset", {}, {}};
 }
@@ -84,7 +87,8 @@ void ContentRoot::requireAsset(std::string_view name, AssetKind kind, const Json
 }
 
 SceneAssets ContentRoot::takeRequiredAssets() const {
-  SceneAssets assets{{requiredSprites_.begin(), requiredSprites_.end()}, {requiredClips_.begin(), requiredClips_.end()}};
+  SceneAssets assets{{requiredSprites_.begin(), requiredSprites_.end()},
+                     {requiredClips_.begin(), requiredClips_.end()}};
   requiredSprites_.clear();
   requiredClips_.clear();
   return assets;

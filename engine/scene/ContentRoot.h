@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/JsonPlace.h"
 #include "engine/core/Backends.h"
+#include "engine/scene/JsonPlace.h"
 #include "game/platform/scene.h"
 
 namespace sg {

@@ -45,8 +45,11 @@ class CatalogueReader {
     for (std::size_t i = 0; i < list.size(); ++i) {
       JsonPlace at = place.child(i);
       const nlohmann::json& entry = requireObject(list[i], at);
-      HouseAd ad{sprite(entry, "picture", at), videos ? sprite(entry, "actor", at) : "", text(entry, "title", at),
-                 text(entry, "message", at),   link(entry, at),
+      HouseAd ad{sprite(entry, "picture", at),
+                 videos ? sprite(entry, "actor", at) : "",
+                 text(entry, "title", at),
+                 text(entry, "message", at),
+                 link(entry, at),
                  text(entry, "linkLabel", at)};
       found.push_back(std::move(ad));
     }

@@ -10,8 +10,8 @@ namespace sg {
 
 /// One card: a picture (for a video, a stage with an actor moving across it), texts and a link.
 struct HouseAd {
-  std::string picture;    ///< sprite
-  std::string actor;      ///< sprite moving across the picture (videos only; empty for none)
+  std::string picture;  ///< sprite
+  std::string actor;    ///< sprite moving across the picture (videos only; empty for none)
   std::string title;
   std::string message;
   std::string link;       ///< an https:// address, opened in the browser

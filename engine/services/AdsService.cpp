@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/services/HouseInterstitial.h"
 #include "engine/services/HouseRewardedVideo.h"
-#include "engine/core/Log.h"
 
 namespace sg {
 

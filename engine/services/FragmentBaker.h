@@ -16,11 +16,11 @@ namespace sg {
 
 /// How to reach the component that makes an object's fragments.
 struct BakeOperations {
-  std::string componentType;                                    ///< its registered name
+  std::string componentType;                                            ///< its registered name
   std::function<std::vector<Ref<GameObject>>(Component&)> fragmentsOf;  ///< its current fragments
-  std::function<void(Component&)> bake;                         ///< makes new ones, stored under its object
-  std::function<void(Component&)> remove;                       ///< deletes them
-  std::vector<std::string> storedFields;                        ///< its fields that the file keeps for them
+  std::function<void(Component&)> bake;                                 ///< makes new ones, stored under its object
+  std::function<void(Component&)> remove;                               ///< deletes them
+  std::vector<std::string> storedFields;                                ///< its fields that the file keeps for them
 };
 
 class FragmentBaker {

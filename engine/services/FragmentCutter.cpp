@@ -15,7 +15,8 @@ namespace {
 constexpr float LightestPiece = 0.1f;
 }  // namespace
 
-FragmentCutter::FragmentCutter(const GameObject& source, FragmentCut kind, const std::optional<FragmentMaterial>& material)
+FragmentCutter::FragmentCutter(const GameObject& source, FragmentCut kind,
+                               const std::optional<FragmentMaterial>& material)
     : source_(source),
       kind_(kind),
       read_(FragmentSource::read(source, material)),
@@ -43,7 +44,8 @@ std::vector<Ref<GameObject>> FragmentCutter::cut(int extraPoints, int furtherPas
   return made;
 }
 
-std::vector<geometry::Polygon> FragmentCutter::cutParts(const std::vector<geometry::Polygon>& parts, int extraPoints) const {
+std::vector<geometry::Polygon> FragmentCutter::cutParts(const std::vector<geometry::Polygon>& parts,
+                                                        int extraPoints) const {
   if (parts.empty()) return {};
   geometry::Box bounds = geometry::boundingBox(parts.front());
   for (const auto& part : parts) {
@@ -53,8 +55,8 @@ std::vector<geometry::Polygon> FragmentCutter::cutParts(const std::vector<geomet
   }
   // Extra points come from the engine's seeded generator, so a run with the same seed cuts the same.
   std::vector<geometry::Point> extra = geometry::scatterPoints(bounds, extraPoints, [] { return Random::value(); });
-  geometry::CutPieces cut = kind_ == FragmentCut::Triangle ? geometry::triangleCut(parts, extra)
-                                                           : geometry::voronoiCut(parts, extra);
+  geometry::CutPieces cut =
+      kind_ == FragmentCut::Triangle ? geometry::triangleCut(parts, extra) : geometry::voronoiCut(parts, extra);
   return std::move(cut.pieces);
 }
 

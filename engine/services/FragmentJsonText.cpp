@@ -36,7 +36,8 @@ std::string FragmentJsonText::inline_(const nlohmann::ordered_json& value) {
 }
 
 // `lead` is how many characters already stand on the line before the value.
-void FragmentJsonText::write(const nlohmann::ordered_json& value, std::size_t indent, std::size_t lead, std::string& out) {
+void FragmentJsonText::write(const nlohmann::ordered_json& value, std::size_t indent, std::size_t lead,
+                             std::string& out) {
   std::string flat = inline_(value);
   bool nested = value.is_object() || value.is_array();
   if (!nested || value.empty() || lead + flat.size() <= Width) {

@@ -60,7 +60,8 @@ nlohmann::ordered_json FragmentObjectJson::fields(Component& c, const std::vecto
   JsonFieldWriter writer;
   nlohmann::ordered_json members = nlohmann::ordered_json::object();
   for (const FieldInfo* field : registry_.fieldsOf(*registry_.find(c.typeName())))
-    if (std::find(names.begin(), names.end(), field->name) != names.end()) members[field->name] = writer.write(*field, c);
+    if (std::find(names.begin(), names.end(), field->name) != names.end())
+      members[field->name] = writer.write(*field, c);
   return members;
 }
 

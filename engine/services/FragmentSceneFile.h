@@ -28,7 +28,8 @@ class FragmentSceneFile {
   /// lists none, which a template's component then takes). Throws std::runtime_error for a path
   /// the file does not list.
   void replaceBaked(const std::string& path, const std::string& componentType, const nlohmann::ordered_json& fields,
-                    const std::vector<std::string>& oldChildren, const std::vector<nlohmann::ordered_json>& newChildren);
+                    const std::vector<std::string>& oldChildren,
+                    const std::vector<nlohmann::ordered_json>& newChildren);
   /// Writes the file back.
   void save() const;
 
@@ -39,7 +40,8 @@ class FragmentSceneFile {
   /// Whether the template of `entry` (or a template it starts from) lists a component of that type.
   bool templateHas(const nlohmann::ordered_json& entry, const std::string& componentType) const;
   nlohmann::ordered_json& entryAt(const std::string& path);
-  void collectPaths(const nlohmann::ordered_json& entries, const std::string& prefix, std::vector<std::string>& paths) const;
+  void collectPaths(const nlohmann::ordered_json& entries, const std::string& prefix,
+                    std::vector<std::string>& paths) const;
 
   std::filesystem::path file_;
   std::filesystem::path contentDir_;

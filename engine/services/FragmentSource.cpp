@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/core/ObjectPath.h"
 #include "engine/geometry/Box2DSafe.h"
 #include "engine/geometry/ConvexDecomposition.h"
-#include "engine/core/ObjectPath.h"
 #include "engine/services/FragmentSpriteSize.h"
 #include "game/platform/drawing.h"
 #include "game/platform/physics.h"

@@ -86,7 +86,8 @@ void HouseAdCard::build() {
   label(element(card, "Message", {0, -160}, {700, 40}), ad.message, 24, kOutline, false);
   bool video = setup_.kind == AdKind::RewardedVideo;
   wideButton(card, root, "Link", {video && setup_.finishButton ? -150.0f : 0.0f, -224}, ad.linkLabel, "Follow", kWhite);
-  if (video && setup_.finishButton) wideButton(card, root, "Finish", {150, -224}, "Finish", "Finish", {0.8f, 0.6f, 1, 1});
+  if (video && setup_.finishButton)
+    wideButton(card, root, "Finish", {150, -224}, "Finish", "Finish", {0.8f, 0.6f, 1, 1});
   close_ = element(card, "Close", {kCardSize.x / 2 - 30, kCardSize.y / 2 - 30}, {80, 80});
   picture(close_, "ui/close");
   button(close_, root, "Close");
@@ -94,8 +95,8 @@ void HouseAdCard::build() {
   label(badge, video ? "" : "Advertisement", 24, kOutline, false);
   if (video) {
     countdown_ = badge;
-    Ref<GameObject> bar = element(card, "Progress", {-kPictureSize.x / 2, kPictureY - kPictureSize.y / 2 - 14},
-                                  {kPictureSize.x, 12});
+    Ref<GameObject> bar =
+        element(card, "Progress", {-kPictureSize.x / 2, kPictureY - kPictureSize.y / 2 - 14}, {kPictureSize.x, 12});
     bar->getComponent<RectTransform>()->pivot = {0, 0.5f};
     picture(bar, "", kGold);
     progress_ = bar;

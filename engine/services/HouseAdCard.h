@@ -23,10 +23,10 @@ class HouseAdCard : public Component {
   struct Setup {
     AdKind kind = AdKind::Interstitial;
     HouseAd ad;
-    float closeButtonSeconds = 0;  ///< interstitials: until the close button appears
-    float videoSeconds = 0;        ///< videos: the length of the video
-    bool finishButton = false;     ///< videos: a button that plays the video to its end at once
-    std::function<void()> followLink;         ///< the player pressed the link
+    float closeButtonSeconds = 0;              ///< interstitials: until the close button appears
+    float videoSeconds = 0;                    ///< videos: the length of the video
+    bool finishButton = false;                 ///< videos: a button that plays the video to its end at once
+    std::function<void()> followLink;          ///< the player pressed the link
     std::function<void(bool watched)> closed;  ///< the card went; `watched`: a video ran to its end
   };
 

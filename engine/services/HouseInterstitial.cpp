@@ -19,14 +19,15 @@ auto HouseInterstitial::whileHeld(Call call) {
 }
 
 void HouseInterstitial::load(const Ads::Request&) {
-  service_.startLoad(AdKind::Interstitial, adUnitId_, whileHeld([](HouseInterstitial& ad, std::optional<std::string> failure) {
-    ad.loaded_ = !failure;
-    if (failure) {
-      ad.notify(&Ads::InterstitialHandlers::failedToLoad, *failure);
-    } else {
-      ad.notify(&Ads::InterstitialHandlers::loaded);
-    }
-  }));
+  service_.startLoad(AdKind::Interstitial, adUnitId_,
+                     whileHeld([](HouseInterstitial& ad, std::optional<std::string> failure) {
+                       ad.loaded_ = !failure;
+                       if (failure) {
+                         ad.notify(&Ads::InterstitialHandlers::failedToLoad, *failure);
+                       } else {
+                         ad.notify(&Ads::InterstitialHandlers::loaded);
+                       }
+                     }));
 }
 
 void HouseInterstitial::show() {

@@ -40,17 +40,17 @@ void HouseRewardedVideo::load(const Ads::Request&, const std::string& adUnitId) 
 void HouseRewardedVideo::show() {
   if (!loaded_) return;
   loaded_ = false;
-  service_.queueShow(AdKind::RewardedVideo,
-                     {[this] {
-                        notify(&Ads::RewardedVideoHandlers::opened);
-                        notify(&Ads::RewardedVideoHandlers::started);
-                      },
-                      [this] { notify(&Ads::RewardedVideoHandlers::leftApplication); },
-                      [this](bool watched) {
-                        if (watched)
-                          notify(&Ads::RewardedVideoHandlers::rewarded, std::string(RewardKind), RewardAmount);
-                        notify(&Ads::RewardedVideoHandlers::closed);
-                      }});
+  service_.queueShow(AdKind::RewardedVideo, {[this] {
+                                               notify(&Ads::RewardedVideoHandlers::opened);
+                                               notify(&Ads::RewardedVideoHandlers::started);
+                                             },
+                                             [this] { notify(&Ads::RewardedVideoHandlers::leftApplication); },
+                                             [this](bool watched) {
+                                               if (watched)
+                                                 notify(&Ads::RewardedVideoHandlers::rewarded, std::string(RewardKind),
+                                                        RewardAmount);
+                                               notify(&Ads::RewardedVideoHandlers::closed);
+                                             }});
 }
 
 }  // namespace sg

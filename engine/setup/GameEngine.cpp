@@ -11,8 +11,8 @@
 #include "engine/scene/SceneComponents.h"
 #include "engine/scene/SceneLibrary.h"
 #include "engine/services/AdCatalogue.h"
-#include "engine/services/HouseAdCard.h"
 #include "engine/services/FragmentSpriteSize.h"
+#include "engine/services/HouseAdCard.h"
 
 namespace sg {
 
@@ -40,7 +40,8 @@ std::unique_ptr<Engine> makeGameEngine(const GameEngineOptions& options) {
     engine->setPrefs(PrefsStore::open(saveDir, report));
   }
   if (options.ads != AdsMode::Off)
-    engine->setOverlay(std::make_unique<AdsService>(AdCatalogue::read(options.contentDir), options.ads, options.openLink));
+    engine->setOverlay(
+        std::make_unique<AdsService>(AdCatalogue::read(options.contentDir), options.ads, options.openLink));
   return engine;
 }
 

@@ -21,10 +21,10 @@ struct GameEngineOptions {
   std::filesystem::path saveDir;  ///< empty: the user's data directory
   bool recordInMemory = false;    ///< true: a record of its own that no file holds (tools; saveDir unused)
   std::uint64_t seed = 1;
-  bool soundDevice = false;  ///< false: silent mixing that still follows clip lengths
+  bool soundDevice = false;                        ///< false: silent mixing that still follows clip lengths
   std::function<void(const std::string&)> report;  ///< messages for the player (a record moved aside)
-  AdsMode ads = AdsMode::Off;  ///< how the advertising service serves; Off: no service
-  LinkOpener openLink;         ///< opens an ad's link; empty: links are only logged
+  AdsMode ads = AdsMode::Off;                      ///< how the advertising service serves; Off: no service
+  LinkOpener openLink;                             ///< opens an ad's link; empty: links are only logged
 };
 
 /// Registers every component type the game knows: the engine rooms' and game/components.cpp's.

@@ -7,7 +7,8 @@ namespace sg {
 void ParallaxScrolling::start() {
   camera = Camera::main();
   previousCameraTransform = camera->gameObject().position();
-  if (ParallaxFactor == 0) Log::write("ParallaxScrolling on " + gameObject().name() + ": ParallaxFactor 0, the layer stays put");
+  if (ParallaxFactor == 0)
+    Log::write("ParallaxScrolling on " + gameObject().name() + ": ParallaxFactor 0, the layer stays put");
 }
 
 void ParallaxScrolling::update() {

@@ -24,9 +24,7 @@ bool isTrigger(const GameObject& object) {
 }
 
 /// The fraction of the way a smoothed value closes in `seconds` of game time.
-float closing(float seconds, float smoothing) {
-  return smoothing <= 0 ? 1 : 1 - std::exp(-seconds / smoothing);
-}
+float closing(float seconds, float smoothing) { return smoothing <= 0 ? 1 : 1 - std::exp(-seconds / smoothing); }
 
 }  // namespace
 
@@ -152,9 +150,7 @@ ShotFraming ShotCamera::framing() const {
   return f;
 }
 
-float ShotCamera::largestSize() const {
-  return bounds_ ? bounds_->zoomOutMax : std::numeric_limits<float>::max();
-}
+float ShotCamera::largestSize() const { return bounds_ ? bounds_->zoomOutMax : std::numeric_limits<float>::max(); }
 
 CameraView ShotCamera::clampedToLimits(CameraView view) const {
   if (!bounds_) return view;

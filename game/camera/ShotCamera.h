@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "game/camera/ShotFraming.h"
-#include "game/platform/physics.h"
 #include "game/platform/drawing.h"
+#include "game/platform/physics.h"
 #include "game/platform/scene.h"
 
 namespace sg {
@@ -32,9 +32,9 @@ class ShotCamera : public Component {
 
   Ref<SlingShot> slingshot;
   // The two sizes hold on 16:9 and wider screens; a narrower screen keeps the width they show.
-  float preferredSize = 6;      ///< orthographic size at the slingshot, unless the level needs more
-  float wholeLevelSize = 8;     ///< up to this size the view at the slingshot shows the whole level
-  float margin = 1;             ///< metres kept round every ball, brick, bottle and the slingshot
+  float preferredSize = 6;       ///< orthographic size at the slingshot, unless the level needs more
+  float wholeLevelSize = 8;      ///< up to this size the view at the slingshot shows the whole level
+  float margin = 1;              ///< metres kept round every ball, brick, bottle and the slingshot
   float overviewSeconds = 1.5f;  ///< how long the start shows the whole level before the glide
   float followSmoothing = 0.2f;  ///< seconds for the follow to close most of its distance
   float glideSmoothing = 0.45f;  ///< the same for the glides to the slingshot
@@ -65,7 +65,7 @@ class ShotCamera : public Component {
   // Found once at start-up: what the views take in. Bricks and bottles are never made during play
   // (their fragments carry no tag), so the lists only lose members.
   std::vector<Ref<Bird>> balls_;
-  std::vector<Ref<GameObject>> targets_;  // bricks and bottles, triggers left out
+  std::vector<Ref<GameObject>> targets_;    // bricks and bottles, triggers left out
   std::optional<WorldRect> slingshotRect_;  // the slingshot and its parts, which never move
   Ref<Camera> camera_;
   Ref<PanZoom> bounds_;

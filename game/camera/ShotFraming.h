@@ -14,8 +14,8 @@ struct ShotFraming {
   /// The sizes below are for screens this wide or wider; a narrower screen keeps their width.
   static constexpr float ReferenceAspect = 16.0f / 9.0f;
 
-  WorldRect level;       ///< everything the level shows: slingshot, balls, bricks and bottles
-  WorldRect slingshot;   ///< the slingshot and the balls still waiting
+  WorldRect level;                   ///< everything the level shows: slingshot, balls, bricks and bottles
+  WorldRect slingshot;               ///< the slingshot and the balls still waiting
   std::optional<WorldRect> targets;  ///< the bricks and bottles still standing
   bool ballsWaiting = false;         ///< a ball is still to be thrown
   float aspect = 16.0f / 9.0f;

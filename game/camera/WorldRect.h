@@ -23,9 +23,7 @@ struct WorldRect {
 };
 
 /// Grows an optional rectangle to take in `rect`.
-inline void include(std::optional<WorldRect>& into, const WorldRect& rect) {
-  into = into ? into->united(rect) : rect;
-}
+inline void include(std::optional<WorldRect>& into, const WorldRect& rect) { into = into ? into->united(rect) : rect; }
 
 /// Where an orthographic camera looks and how far: its centre and half its visible height.
 struct CameraView {

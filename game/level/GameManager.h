@@ -42,8 +42,8 @@ class GameManager : public Component {
   Ref<GameObject> LossPanel;
   Ref<GameObject> pausePanel;
   Ref<GameObject> BallContener;
-  Ref<Text> LevelNum;  ///< level number on the win panel
-  Ref<Text> LNum;      ///< level number on the loss panel
+  Ref<Text> LevelNum;          ///< level number on the win panel
+  Ref<Text> LNum;              ///< level number on the loss panel
   Ref<GameObject> left;        ///< sound off
   Ref<GameObject> right;       ///< sound on
   Ref<GameObject> Musicleft;   ///< music off

@@ -90,7 +90,9 @@ void registerLevelPlayComponents(ComponentRegistry& registry) {
   LevelPlayComponents::winPanel(registry);
   registry.add<playagain>("playagain").operation("Again", &playagain::Again);
   registry.add<Reset>("Reset");
-  registry.add<ShotPath>("ShotPath").field("slingshot", &ShotPath::slingshot).field("dotSpacing", &ShotPath::dotSpacing);
+  registry.add<ShotPath>("ShotPath")
+      .field("slingshot", &ShotPath::slingshot)
+      .field("dotSpacing", &ShotPath::dotSpacing);
 }
 
 }  // namespace sg

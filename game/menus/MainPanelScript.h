@@ -15,11 +15,11 @@ class MainPanelScript : public Component {
   static constexpr const char* ShareContentType = "text/html";
   static constexpr const char* ShareChooserTitle = "Select sharing app";
 
-  Ref<GameObject> DesertWorldLock;  ///< while active, the desert world cannot be opened
-  Ref<GameObject> MissionPanel;     ///< the world selection panel
-  Ref<GameObject> DesertWorldPanel; ///< the desert world's map
+  Ref<GameObject> DesertWorldLock;      ///< while active, the desert world cannot be opened
+  Ref<GameObject> MissionPanel;         ///< the world selection panel
+  Ref<GameObject> DesertWorldPanel;     ///< the desert world's map
   std::vector<Ref<GameObject>> LockBg;  ///< entry k: the lock of level k + 1, both worlds
-  Ref<GameObject> SoundImage;       ///< the sound button's picture
+  Ref<GameObject> SoundImage;           ///< the sound button's picture
   std::string soundOn, soundOff;
 
   void start() override;

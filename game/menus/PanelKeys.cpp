@@ -19,9 +19,7 @@ Answer& lastAnswer() {
   return answer;
 }
 
-bool pressable(const Ref<Button>& button) {
-  return button && button->interactable && button->isActiveAndEnabled();
-}
+bool pressable(const Ref<Button>& button) { return button && button->interactable && button->isActiveAndEnabled(); }
 }  // namespace
 
 void PanelKeys::update() {

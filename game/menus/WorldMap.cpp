@@ -77,8 +77,8 @@ void shutMissingLevels(const std::vector<Ref<GameObject>>& buttons, int firstLev
 
 }  // namespace
 
-void draw(std::vector<Ref<GameObject>>& buttons, const Ref<GameObject>& one, const Ref<GameObject>& two,
-          int firstLevel, const std::string& markedSprite, std::int32_t& levelStar, const WorldMapLog& log) {
+void draw(std::vector<Ref<GameObject>>& buttons, const Ref<GameObject>& one, const Ref<GameObject>& two, int firstLevel,
+          const std::string& markedSprite, std::int32_t& levelStar, const WorldMapLog& log) {
   appendButtons(buttons, one, two);
   drawLocks(buttons, firstLevel, log);
   drawStars(buttons, firstLevel, markedSprite, levelStar, log);

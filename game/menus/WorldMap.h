@@ -20,8 +20,8 @@ namespace WorldMap {
 /// missing, and only its lock's picture is hidden. Marks as many stars as the level's "Star" key
 /// holds (1 to 3) with `markedSprite`. Last, shows the lock of every level the build has no scene
 /// for, so that it can never be started.
-void draw(std::vector<Ref<GameObject>>& buttons, const Ref<GameObject>& one, const Ref<GameObject>& two,
-          int firstLevel, const std::string& markedSprite, std::int32_t& levelStar, const WorldMapLog& log);
+void draw(std::vector<Ref<GameObject>>& buttons, const Ref<GameObject>& one, const Ref<GameObject>& two, int firstLevel,
+          const std::string& markedSprite, std::int32_t& levelStar, const WorldMapLog& log);
 }  // namespace WorldMap
 
 }  // namespace sg

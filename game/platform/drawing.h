@@ -241,8 +241,8 @@ class Animation : public Component {
   void play();
   bool isPlaying() const { return playing; }
 
-  bool playing = false;   ///< runtime
-  float elapsed = 0;      ///< runtime, seconds since play
+  bool playing = false;  ///< runtime
+  float elapsed = 0;     ///< runtime, seconds since play
   void onEnable() override;
   void update() override;
 };

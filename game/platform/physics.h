@@ -23,10 +23,10 @@ class Rigidbody2D : public Component {
  public:
   ~Rigidbody2D() override;
   BodyType bodyType = BodyType::Dynamic;
-  float mass = 1;            ///< kilograms; the body's density is set so its colliders add up to this
+  float mass = 1;  ///< kilograms; the body's density is set so its colliders add up to this
   float gravityScale = 1;
-  float linearDrag = 0;      ///< linear damping
-  float angularDrag = 0.05f; ///< angular damping
+  float linearDrag = 0;       ///< linear damping
+  float angularDrag = 0.05f;  ///< angular damping
   bool fixedRotation = false;
 
   /// Metres per second.

@@ -79,8 +79,8 @@ class Ref {
   Ref(std::nullptr_t) {}  // NOLINT
   Ref(T* target, std::shared_ptr<const Lifeline> life) : target_(target), life_(std::move(life)) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : target_(other.tryGet()), life_(other.lifeline()) {}  // NOLINT
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+      : target_(other.tryGet()), life_(other.lifeline()) {}  // NOLINT
 
   /// True while the target exists.
   explicit operator bool() const { return target_ && life_ && life_->alive; }
@@ -138,19 +138,21 @@ class Component {
   Ref<T> getComponent() const;
   /// A handle to this component.
   template <class T = Component>
-  Ref<T> self() const { return refCast<T>(Ref<Component>(const_cast<Component*>(this), life_)); }
+  Ref<T> self() const {
+    return refCast<T>(Ref<Component>(const_cast<Component*>(this), life_));
+  }
 
   // Moments, in the order an object meets them; override the ones needed.
-  virtual void awake() {}        ///< created (registration), once, when the object is first active
-  virtual void onEnable() {}     ///< became active and enabled
-  virtual void start() {}        ///< before its first frame in which it is enabled
-  virtual void fixedUpdate() {}  ///< every physics step
-  virtual void onCollisionEnter(const Collision&) {}   ///< contact began, after the step
+  virtual void awake() {}                             ///< created (registration), once, when the object is first active
+  virtual void onEnable() {}                          ///< became active and enabled
+  virtual void start() {}                             ///< before its first frame in which it is enabled
+  virtual void fixedUpdate() {}                       ///< every physics step
+  virtual void onCollisionEnter(const Collision&) {}  ///< contact began, after the step
   virtual void onTriggerEnter(const TriggerContact&) {}  ///< trigger entered, after the step
-  virtual void update() {}       ///< every frame
-  virtual void onGUI() {}        ///< every time the interface is drawn
-  virtual void onDisable() {}    ///< became inactive or disabled
-  virtual void onDestroy() {}    ///< removed
+  virtual void update() {}                               ///< every frame
+  virtual void onGUI() {}                                ///< every time the interface is drawn
+  virtual void onDisable() {}                            ///< became inactive or disabled
+  virtual void onDestroy() {}                            ///< removed
 
  private:
   friend class World;
@@ -162,7 +164,7 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool awaitingStart_ = false;  // in the world's list of components to start
-  bool enabledSeen_ = false;  // onEnable delivered and onDisable not since
+  bool enabledSeen_ = false;    // onEnable delivered and onDisable not since
   std::uint64_t creationOrder_ = 0;
 };
 
@@ -355,7 +357,9 @@ class FieldArchive {
   virtual void list(std::size_t& size, const std::function<void(std::size_t)>& resize,
                     const std::function<void(std::size_t)>& element) = 0;
   /// A structure of named members, each visited by `member`.
-  virtual void structure(const std::function<void(const std::function<void(std::string_view, const std::function<void()>&)>&)>& members) = 0;
+  virtual void structure(
+      const std::function<void(const std::function<void(std::string_view, const std::function<void()>&)>&)>&
+          members) = 0;
 };
 
 /// How a field type travels through an archive; specialise for structures.
@@ -363,10 +367,9 @@ template <class T>
 struct FieldCodec;
 
 template <class T>
-  requires(std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, float> ||
-           std::is_same_v<T, std::string> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
-           std::is_same_v<T, Color>)
-struct FieldCodec<T> {
+requires(std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, float> ||
+         std::is_same_v<T, std::string> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
+         std::is_same_v<T, Color>) struct FieldCodec<T> {
   static void visit(FieldArchive& a, T& v) { a.value(v); }
 };
 template <>
@@ -374,7 +377,7 @@ struct FieldCodec<Ref<GameObject>> {
   static void visit(FieldArchive& a, Ref<GameObject>& v) { a.objectRef(v); }
 };
 template <class T>
-  requires std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Component, T>
 struct FieldCodec<Ref<T>> {
   static void visit(FieldArchive& a, Ref<T>& v) {
     a.componentRef(v, std::type_index(typeid(T)), [&v](const Ref<Component>& c) { v = refCast<T>(c); });
@@ -384,7 +387,8 @@ template <class T>
 struct FieldCodec<std::vector<T>> {
   static void visit(FieldArchive& a, std::vector<T>& v) {
     std::size_t size = v.size();
-    a.list(size, [&v](std::size_t n) { v.resize(n); }, [&v, &a](std::size_t i) { FieldCodec<T>::visit(a, v[i]); });
+    a.list(
+        size, [&v](std::size_t n) { v.resize(n); }, [&v, &a](std::size_t i) { FieldCodec<T>::visit(a, v[i]); });
   }
 };
 
@@ -471,12 +475,14 @@ class ComponentTypeBuilder {
   }
   /// A button operation with no argument.
   ComponentTypeBuilder& operation(std::string name, void (T::*method)()) {
-    info_.operations.push_back({std::move(name), false, [method](Component& c, int) { (static_cast<T&>(c).*method)(); }});
+    info_.operations.push_back(
+        {std::move(name), false, [method](Component& c, int) { (static_cast<T&>(c).*method)(); }});
     return *this;
   }
   /// A button operation taking one integer.
   ComponentTypeBuilder& operation(std::string name, void (T::*method)(int)) {
-    info_.operations.push_back({std::move(name), true, [method](Component& c, int v) { (static_cast<T&>(c).*method)(v); }});
+    info_.operations.push_back(
+        {std::move(name), true, [method](Component& c, int v) { (static_cast<T&>(c).*method)(v); }});
     return *this;
   }
   /// Lists the fields and operations of a registered base type before this type's own.
@@ -503,7 +509,8 @@ class ComponentRegistry {
   /// Registers `T` under `name`; called once per type at start-up by the engine and game/components.cpp.
   template <class T>
   ComponentTypeBuilder<T> add(std::string name) {
-    auto& info = insert(std::move(name), std::type_index(typeid(T)), [] { return std::unique_ptr<Component>(new T()); });
+    auto& info =
+        insert(std::move(name), std::type_index(typeid(T)), [] { return std::unique_ptr<Component>(new T()); });
     info.repeatingMoments = repeatingMomentsOf<T>();
     return ComponentTypeBuilder<T>(info);
   }

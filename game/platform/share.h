@@ -11,9 +11,9 @@ struct Request {
   std::string text;            ///< the message
   std::string attachmentPath;  ///< the one attachment: the game's web link (a setting)
   std::string subject;
-  std::string contentType;     ///< e.g. "text/html"
-  bool forceChooser = false;   ///< always ask which application shares
-  std::string chooserTitle;    ///< the title of that choice
+  std::string contentType;    ///< e.g. "text/html"
+  bool forceChooser = false;  ///< always ask which application shares
+  std::string chooserTitle;   ///< the title of that choice
 };
 
 /// Shares the request; never fails the game.

@@ -19,12 +19,12 @@ class Event {
 
   template <class T>
   void subscribe(T& subscriber, Method<T> method) {
-    handlers_.push_back(std::make_shared<const Handler>(Handler{
-        &subscriber,
-        [method](const std::type_info& type, const void* other) {
-          return type == typeid(Method<T>) && *static_cast<const Method<T>*>(other) == method;
-        },
-        [&subscriber, method](Sender& sender, const Args& args) { (subscriber.*method)(sender, args); }}));
+    handlers_.push_back(std::make_shared<const Handler>(
+        Handler{&subscriber,
+                [method](const std::type_info& type, const void* other) {
+                  return type == typeid(Method<T>) && *static_cast<const Method<T>*>(other) == method;
+                },
+                [&subscriber, method](Sender& sender, const Args& args) { (subscriber.*method)(sender, args); }}));
   }
 
   template <class T>

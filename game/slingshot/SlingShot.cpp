@@ -87,10 +87,10 @@ void SlingShot::release() {
   // The release steps repeat every frame the pointer stays up, but the slide starts once: a new
   // slide each frame would start from where the last one just put the bird and pin it there.
   if (returnSlide.running()) return;
-  returnSlide = moveTo(BirdToThrow, BirdWaitPosition->position(), distance * ReturnSecondsPerMetre,
-                       [self = self<SlingShot>()] {
-                         if (self) self->InitializeBird();
-                       });
+  returnSlide =
+      moveTo(BirdToThrow, BirdWaitPosition->position(), distance * ReturnSecondsPerMetre, [self = self<SlingShot>()] {
+        if (self) self->InitializeBird();
+      });
 }
 
 void SlingShot::InitializeBird() {

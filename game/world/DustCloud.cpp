@@ -19,7 +19,8 @@ void DustCloud::impact(const Collision& contact) {
   if (!cloud) return;
   float speed = contact.relativeVelocity.magnitude();
   if (speed < cloud->hardImpactSpeed) return;
-  float hardness = std::clamp((speed - cloud->hardImpactSpeed) / (cloud->fullImpactSpeed - cloud->hardImpactSpeed), 0.0f, 1.0f);
+  float hardness =
+      std::clamp((speed - cloud->hardImpactSpeed) / (cloud->fullImpactSpeed - cloud->hardImpactSpeed), 0.0f, 1.0f);
   float count = static_cast<float>(cloud->impactParticles) * (0.5f + 0.5f * hardness);
   if (cloud->raisedNear(contact.point)) return;
   cloud->getComponent<ParticleRenderer>()->emit(contact.point, static_cast<int>(std::lround(count)),

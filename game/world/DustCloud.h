@@ -19,11 +19,11 @@ class DustCloud : public Component {
   /// Puffs raised in one frame closer together than this are one puff (both sides of a contact report it).
   static constexpr float SamePuffDistance = 0.3f;
 
-  float hardImpactSpeed = 4;           ///< closing speed, m/s, from which a contact raises dust
-  float fullImpactSpeed = 12;          ///< closing speed of the fullest impact puff
-  std::int32_t impactParticles = 6;    ///< particles of the fullest impact puff; half as many at the threshold
-  std::int32_t breakParticles = 10;    ///< particles of the puff where something breaks
-  float breakScale = 1.5f;             ///< size of a break puff's particles against an impact puff's
+  float hardImpactSpeed = 4;         ///< closing speed, m/s, from which a contact raises dust
+  float fullImpactSpeed = 12;        ///< closing speed of the fullest impact puff
+  std::int32_t impactParticles = 6;  ///< particles of the fullest impact puff; half as many at the threshold
+  std::int32_t breakParticles = 10;  ///< particles of the puff where something breaks
+  float breakScale = 1.5f;           ///< size of a break puff's particles against an impact puff's
 
   void awake() override;
   /// Raises dust where `contact` began, if it closed hard enough. Any contact handler may call it.

@@ -14,10 +14,10 @@ class MovingPlatform : public Component {
   /// Two points closer than this squared distance (m²) are the same point.
   static constexpr float SamePointSqrDistance = 1e-10f;
 
-  Vec3 posA;     ///< the child's local position at the start
-  Vec3 posB;     ///< the marker's local position
-  Vec3 nexpos;   ///< where the child is heading: posA or posB
-  float speed = 1;  ///< metres per second
+  Vec3 posA;                       ///< the child's local position at the start
+  Vec3 posB;                       ///< the marker's local position
+  Vec3 nexpos;                     ///< where the child is heading: posA or posB
+  float speed = 1;                 ///< metres per second
   Ref<GameObject> childTransform;  ///< the object that moves
   Ref<GameObject> transformB;      ///< the marker at the far end
 

@@ -39,9 +39,9 @@ std::string readFile(const std::filesystem::path& path) {
 
 class CommandLineTest : public ::testing::Test {
  protected:
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("slingshot-app-" + std::to_string(::getpid()) + "-" +
-                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("slingshot-app-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
   void SetUp() override { std::filesystem::create_directories(dir); }
   void TearDown() override { std::filesystem::remove_all(dir); }
   std::string saveDir() const { return "--save-dir " + (dir / "save").string(); }
@@ -50,8 +50,8 @@ class CommandLineTest : public ::testing::Test {
 TEST_F(CommandLineTest, HelpListsEveryFlag) {
   Result r = run("--help");
   EXPECT_EQ(r.exitCode, 0);
-  for (const char* flag : {"--scene", "--headless", "--frames", "--input", "--dump", "--screenshot", "--save-dir",
-                           "--seed", "--ads"})
+  for (const char* flag :
+       {"--scene", "--headless", "--frames", "--input", "--dump", "--screenshot", "--save-dir", "--seed", "--ads"})
     EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
 }
 
@@ -71,8 +71,7 @@ TEST_F(CommandLineTest, BadInputIsAClearErrorWithExitCodeTwo) {
                         Case{"--headless --seed 99999999999999999999999", "--seed: expected a whole number from 0"},
                         Case{"--headless --dump-frames 1,-3", "--dump-frames: expected a whole number from 0"},
                         Case{"--headless --save-dir ''", "--save-dir: expected a folder, got an empty text"},
-                        Case{"--log-level loud", "--log-level"},
-                        Case{"-q -v", "excludes"},
+                        Case{"--log-level loud", "--log-level"}, Case{"-q -v", "excludes"},
                         Case{"--headless --ads sometimes " + saveDir(), "unknown ads mode 'sometimes'"}}) {
     Result r = run(c.arguments);
     EXPECT_EQ(r.exitCode, 2) << c.arguments;
@@ -130,12 +129,13 @@ TEST_F(CommandLineTest, ARecordedScriptReplaysWithItsOwnSeedUnlessTold) {
   std::ofstream(script) << solution;
   auto dumpWith = [&](const std::string& name, const std::string& seed) {
     auto file = dir / name;
-    Result r = run("--headless --scene 3 --frames 400 " + seed + saveDir() + " --input " + script.string() + " --dump " +
-                   file.string());
+    Result r = run("--headless --scene 3 --frames 400 " + seed + saveDir() + " --input " + script.string() +
+                   " --dump " + file.string());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     return readFile(file);
   };
-  std::string own = dumpWith("own.jsonl", ""), told99 = dumpWith("99.jsonl", "--seed 99 "), told1 = dumpWith("1.jsonl", "--seed 1 ");
+  std::string own = dumpWith("own.jsonl", ""), told99 = dumpWith("99.jsonl", "--seed 99 "),
+              told1 = dumpWith("1.jsonl", "--seed 1 ");
   EXPECT_EQ(own, told99);
   EXPECT_NE(own, told1) << "the seed decides how the ice breaks";
 }

@@ -22,7 +22,9 @@ TEST_P(LevelCheckTest, HasNothingForItsAuthorToFix) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelCheckTest, ::testing::ValuesIn(LevelList::read(SLINGSHOT_CONTENT_DIR)),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Level" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace sg

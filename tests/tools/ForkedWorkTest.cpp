@@ -41,7 +41,8 @@ TEST(ForkedWorkTest, ResultsComeBackByIndexAndAFailingChildGivesNothing) {
 
 class SharedCounter {
  public:
-  SharedCounter() : memory_(::mmap(nullptr, sizeof(Counts), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) {
+  SharedCounter()
+      : memory_(::mmap(nullptr, sizeof(Counts), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) {
     counts_ = new (memory_) Counts{};
   }
   ~SharedCounter() { ::munmap(memory_, sizeof(Counts)); }

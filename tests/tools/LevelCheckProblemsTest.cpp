@@ -38,9 +38,9 @@ class LevelCheckProblemsTest : public ::testing::TestWithParam<Fault> {
     std::ofstream(scene) << level.dump();
   }
 
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("slingshot-check-" + std::to_string(::getpid()) + "-" +
-                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("slingshot-check-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::path content = dir / "content";
 };
 
@@ -60,11 +60,14 @@ TEST_P(LevelCheckProblemsTest, IsReportedWithWhatItConcerns) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, LevelCheckProblemsTest,
     ::testing::Values(
-        Fault{"SunkBrick", Part::Overlaps,
-              Json::parse(R"([{"template": "templates/level_wood_block.json", "name": "sunk_block", "position": [4.5, -3.75]}])"),
-              "wood_block1 and sunk_block overlap by 0.25 m at the start"},
+        Fault{
+            "SunkBrick", Part::Overlaps,
+            Json::parse(
+                R"([{"template": "templates/level_wood_block.json", "name": "sunk_block", "position": [4.5, -3.75]}])"),
+            "wood_block1 and sunk_block overlap by 0.25 m at the start"},
         Fault{"BottleInTheAir", Part::StandsStill,
-              Json::parse(R"([{"template": "templates/level_bottle_blue.json", "name": "floating", "position": [0, 2]}])"),
+              Json::parse(
+                  R"([{"template": "templates/level_bottle_blue.json", "name": "floating", "position": [0, 2]}])"),
               "1 of 2 bottles broke before any shot"},
         Fault{"LeaningPlank", Part::StandsStill,
               Json::parse(R"([{"template": "templates/level_wood_long.json", "name": "leaning", "position": [0, -3.2],
@@ -76,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"BottleFarAway", Part::Framing,
               Json::parse(R"([{"template": "templates/level_bottle_blue.json", "name": "far", "position": [80, 0]}])"),
               "far is not wholly on the screen in the start frame at 1280x720"},
-        Fault{"BadField", Part::Overlaps,
-              Json::parse(R"([{"template": "templates/level_wood_block.json", "name": "bad",
+        Fault{"BadField", Part::Overlaps, Json::parse(R"([{"template": "templates/level_wood_block.json", "name": "bad",
                               "components": [{"type": "Rigidbody2D", "mass": "heavy"}]}])"),
               "does not load: "}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });

@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -45,7 +45,8 @@ class LevelSolverTest : public ::testing::Test {
     return LevelSolver(content, solutions, 1, tokens, settings).solve(level);
   }
 
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("slingshot-solver-" + std::to_string(::getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("slingshot-solver-" + std::to_string(::getpid()));
   std::filesystem::path content = dir / "content";
   JobTokens tokens{4};
   SearchSettings settings;
@@ -95,10 +96,11 @@ TEST(WinRecordTest, AThreeStarWinHoldsItsStarsAndOpensWhatFollows) {
     std::map<std::string, int, std::less<>> record;
     std::string problems;
   };
-  for (const Case& c : {Case{7, {{"Level7Star", 3}, {"Level7Cleared", 1}, {"Level8Cleared", 1}}, ""},
-                        Case{7, {{"Level7Star", 2}, {"Level7Cleared", 1}}, "Level7Star is 2, not 3; Level8Cleared is 0, not 1"},
-                        Case{30, {{"Level30Star", 3}, {"Level30Cleared", 1}, {"summerPanel", 1}}, ""},
-                        Case{30, {{"Level30Star", 3}, {"Level30Cleared", 1}, {"Level31Cleared", 1}}, "summerPanel is 0, not 1"}}) {
+  for (const Case& c :
+       {Case{7, {{"Level7Star", 3}, {"Level7Cleared", 1}, {"Level8Cleared", 1}}, ""},
+        Case{7, {{"Level7Star", 2}, {"Level7Cleared", 1}}, "Level7Star is 2, not 3; Level8Cleared is 0, not 1"},
+        Case{30, {{"Level30Star", 3}, {"Level30Cleared", 1}, {"summerPanel", 1}}, ""},
+        Case{30, {{"Level30Star", 3}, {"Level30Cleared", 1}, {"Level31Cleared", 1}}, "summerPanel is 0, not 1"}}) {
     auto read = [&](std::string_view key) {
       auto found = c.record.find(key);
       return found == c.record.end() ? 0 : found->second;

@@ -1,8 +1,8 @@
 // The table of levels: a row per level with what its solution found, "not solved" for a level
 // without one, and a contact sheet with a tile for every level.
 
-#include <gtest/gtest.h>
 #include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -19,11 +19,13 @@ class LevelsTableTest : public ::testing::Test {
  protected:
   LevelsTableTest() {
     std::filesystem::create_directories(solutions);
-    std::filesystem::copy_file(std::filesystem::path(SLINGSHOT_CONTENT_DIR) / "solutions" / "1.json", solutions / "1.json");
+    std::filesystem::copy_file(std::filesystem::path(SLINGSHOT_CONTENT_DIR) / "solutions" / "1.json",
+                               solutions / "1.json");
   }
   ~LevelsTableTest() override { std::filesystem::remove_all(dir); }
 
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("slingshot-table-" + std::to_string(::getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("slingshot-table-" + std::to_string(::getpid()));
   std::filesystem::path solutions = dir / "solutions";
 };
 
@@ -34,7 +36,8 @@ TEST_F(LevelsTableTest, ListsEveryLevelWithItsSolutionOrItsLackOfOne) {
   text << in.rdbuf();
   std::string table = text.str();
   EXPECT_NE(table.find("\n| 1 | wood | 3 | 1 | 1 shot | 3 | "), std::string::npos) << table;
-  EXPECT_NE(table.find("\n| 2 | wood; bursting blocks, baked fragments | 4 | 2 | not solved |"), std::string::npos) << table;
+  EXPECT_NE(table.find("\n| 2 | wood; bursting blocks, baked fragments | 4 | 2 | not solved |"), std::string::npos)
+      << table;
   EXPECT_NE(table.find("![The start frame of every level](levels.png)"), std::string::npos);
 }
 

@@ -51,7 +51,8 @@ std::vector<std::string> FramingCheck::problems(const std::filesystem::path& con
     shown.push_back(run.slingshot());
     std::string where = " in the start frame at " + std::to_string(shape.width) + "x" + std::to_string(shape.height);
     for (const Ref<GameObject>& object : shown)
-      if (std::string problem = problemWith(*camera, run.engine(), *object); !problem.empty()) found.push_back(problem + where);
+      if (std::string problem = problemWith(*camera, run.engine(), *object); !problem.empty())
+        found.push_back(problem + where);
   }
   return found;
 }

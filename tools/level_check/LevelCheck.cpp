@@ -11,8 +11,8 @@
 
 namespace sg {
 
-std::vector<std::string> LevelCheck::problems(const std::filesystem::path& content, int level, const std::vector<Part>& parts,
-                                              std::uint64_t seed) {
+std::vector<std::string> LevelCheck::problems(const std::filesystem::path& content, int level,
+                                              const std::vector<Part>& parts, std::uint64_t seed) {
   auto wanted = [&](Part part) { return std::find(parts.begin(), parts.end(), part) != parts.end(); };
   std::vector<std::string> found;
   auto add = [&](const std::vector<std::string>& more) { found.insert(found.end(), more.begin(), more.end()); };

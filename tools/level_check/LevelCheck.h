@@ -17,7 +17,8 @@ struct LevelCheck {
   /// One line per problem of `level` in `content` found by `parts`; empty when the level passes.
   /// A level that does not load is one problem, whatever the parts.
   static std::vector<std::string> problems(const std::filesystem::path& content, int level,
-                                           const std::vector<Part>& parts = {std::begin(Everything), std::end(Everything)},
+                                           const std::vector<Part>& parts = {std::begin(Everything),
+                                                                             std::end(Everything)},
                                            std::uint64_t seed = 1);
 };
 

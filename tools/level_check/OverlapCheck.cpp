@@ -32,18 +32,22 @@ float depth(b2Fixture& a, b2Fixture& b) {
   const b2Transform& placeB = b.GetBody()->GetTransform();
   b2Manifold manifold;
   if (isPolygon(*shapeA) && isPolygon(*shapeB)) {
-    b2CollidePolygons(&manifold, static_cast<b2PolygonShape*>(shapeA), placeA, static_cast<b2PolygonShape*>(shapeB), placeB);
+    b2CollidePolygons(&manifold, static_cast<b2PolygonShape*>(shapeA), placeA, static_cast<b2PolygonShape*>(shapeB),
+                      placeB);
   } else if (isPolygon(*shapeA) && shapeB->GetType() == b2Shape::e_circle) {
-    b2CollidePolygonAndCircle(&manifold, static_cast<b2PolygonShape*>(shapeA), placeA, static_cast<b2CircleShape*>(shapeB), placeB);
+    b2CollidePolygonAndCircle(&manifold, static_cast<b2PolygonShape*>(shapeA), placeA,
+                              static_cast<b2CircleShape*>(shapeB), placeB);
   } else if (shapeA->GetType() == b2Shape::e_circle && shapeB->GetType() == b2Shape::e_circle) {
-    b2CollideCircles(&manifold, static_cast<b2CircleShape*>(shapeA), placeA, static_cast<b2CircleShape*>(shapeB), placeB);
+    b2CollideCircles(&manifold, static_cast<b2CircleShape*>(shapeA), placeA, static_cast<b2CircleShape*>(shapeB),
+                     placeB);
   } else {
     return 0;  // the game makes only polygons and circles
   }
   if (manifold.pointCount == 0) return 0;
   b2WorldManifold points;
   points.Initialize(&manifold, placeA, shapeA->m_radius, placeB, shapeB->m_radius);
-  float deepest = std::min(points.separations[0], manifold.pointCount > 1 ? points.separations[1] : points.separations[0]);
+  float deepest =
+      std::min(points.separations[0], manifold.pointCount > 1 ? points.separations[1] : points.separations[0]);
   float skins = (isPolygon(*shapeA) ? shapeA->m_radius : 0) + (isPolygon(*shapeB) ? shapeB->m_radius : 0);
   return -deepest - skins;
 }
@@ -55,7 +59,8 @@ std::vector<std::string> OverlapCheck::problems(LevelRun& run) {
   physics.synchronize();
   std::vector<b2Fixture*> fixtures;
   for (b2Body* body = physics.box2d().GetBodyList(); body; body = body->GetNext())
-    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) fixtures.push_back(fixture);
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+      fixtures.push_back(fixture);
   // Box2D lists the newest first; the level's own order reads better.
   std::reverse(fixtures.begin(), fixtures.end());
   std::vector<std::string> found;
@@ -65,11 +70,12 @@ std::vector<std::string> OverlapCheck::problems(LevelRun& run) {
       float d = depth(*fixtures[i], *fixtures[j]);
       if (d <= Tolerance) continue;
       char line[256];
-      std::snprintf(line, sizeof line, "%s and %s overlap by %.2f m at the start", objectOf(*fixtures[i]).name().c_str(),
-                    objectOf(*fixtures[j]).name().c_str(), d);
+      std::snprintf(line, sizeof line, "%s and %s overlap by %.2f m at the start",
+                    objectOf(*fixtures[i]).name().c_str(), objectOf(*fixtures[j]).name().c_str(), d);
       // An object of several shapes is named once per pair of objects.
       std::string head = std::string(line).substr(0, std::string(line).find(" overlap by"));
-      bool named = std::any_of(found.begin(), found.end(), [&](const std::string& f) { return f.rfind(head + " overlap", 0) == 0; });
+      bool named = std::any_of(found.begin(), found.end(),
+                               [&](const std::string& f) { return f.rfind(head + " overlap", 0) == 0; });
       if (!named) found.emplace_back(line);
     }
   return found;

@@ -57,7 +57,8 @@ std::vector<std::string> StandStillCheck::problems(LevelRun& run) {
 
   std::vector<std::string> found;
   if (std::size_t left = run.bottles().size(); left < bottles)
-    found.push_back(std::to_string(bottles - left) + " of " + std::to_string(bottles) + " bottles broke before any shot");
+    found.push_back(std::to_string(bottles - left) + " of " + std::to_string(bottles) +
+                    " bottles broke before any shot");
   PhysicsWorld& physics = *dynamic_cast<PhysicsWorld*>(run.engine().physics());
   physics.synchronize();
   std::set<const GameObject*> riding = carried(physics.box2d());
@@ -66,8 +67,8 @@ std::vector<std::string> StandStillCheck::problems(LevelRun& run) {
     float moved = (p.object->position().xy() - p.at).magnitude();
     if (moved <= Settling) continue;
     char line[256];
-    std::snprintf(line, sizeof line, "%s moved %.2f m in the first %.0f s, before any shot", p.object->name().c_str(), moved,
-                  Seconds);
+    std::snprintf(line, sizeof line, "%s moved %.2f m in the first %.0f s, before any shot", p.object->name().c_str(),
+                  moved, Seconds);
     found.emplace_back(line);
   }
   return found;

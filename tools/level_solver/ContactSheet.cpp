@@ -23,14 +23,15 @@ void label(SDL_Surface* sheet, TTF_Font* font, int level, int x, int y) {
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> text(
       TTF_RenderUTF8_Blended(font, ("Level " + std::to_string(level)).c_str(), LabelColour), SDL_FreeSurface);
   if (!text) throw std::runtime_error(std::string("cannot write a level number: ") + TTF_GetError());
-  SDL_Rect at{x + (ContactSheet::TileWidth - text->w) / 2, y + ContactSheet::TileHeight + (LabelHeight - text->h) / 2, text->w,
-              text->h};
+  SDL_Rect at{x + (ContactSheet::TileWidth - text->w) / 2, y + ContactSheet::TileHeight + (LabelHeight - text->h) / 2,
+              text->w, text->h};
   SDL_BlitSurface(text.get(), nullptr, sheet, &at);
 }
 
 }  // namespace
 
-void ContactSheet::write(const std::filesystem::path& content, const std::vector<int>& levels, const std::filesystem::path& path) {
+void ContactSheet::write(const std::filesystem::path& content, const std::vector<int>& levels,
+                         const std::filesystem::path& path) {
   int rows = (static_cast<int>(levels.size()) + Columns - 1) / Columns;
   OffscreenTarget sheet(Columns * (TileWidth + Gap) + Gap, rows * (TileHeight + LabelHeight + Gap) + Gap);
   SDL_Surface* page = sheet.surface();
@@ -52,7 +53,8 @@ void ContactSheet::write(const std::filesystem::path& content, const std::vector
     int y = Gap + static_cast<int>(i / Columns) * (TileHeight + LabelHeight + Gap);
     SDL_Rect tile{x, y, TileWidth, TileHeight};
     if (SDL_SoftStretchLinear(frame.surface(), nullptr, page, &tile) != 0)
-      throw std::runtime_error("level " + std::to_string(levels[i]) + ": cannot scale its start frame: " + SDL_GetError());
+      throw std::runtime_error("level " + std::to_string(levels[i]) +
+                               ": cannot scale its start frame: " + SDL_GetError());
     label(page, font.get(), levels[i], x, y);
   }
   font.reset();

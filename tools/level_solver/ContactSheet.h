@@ -15,7 +15,8 @@ struct ContactSheet {
 
   /// Draws `levels` from `content` and writes the sheet to `path` as PNG; throws std::runtime_error
   /// naming the file or the level that fails.
-  static void write(const std::filesystem::path& content, const std::vector<int>& levels, const std::filesystem::path& path);
+  static void write(const std::filesystem::path& content, const std::vector<int>& levels,
+                    const std::filesystem::path& path);
 };
 
 }  // namespace sg

@@ -50,7 +50,8 @@ void writeAll(int fd, const std::string& text) {
 
 Child start(std::size_t index, bool holdsToken, const std::function<std::string(std::size_t)>& work) {
   int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
+  if (::pipe2(ends, O_CLOEXEC) != 0)
+    throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
   std::fflush(nullptr);
   std::cout.flush();
   std::cerr.flush();

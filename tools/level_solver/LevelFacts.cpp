@@ -16,8 +16,10 @@ struct Mechanic {
   const char* component;
   const char* name;
 };
-constexpr Mechanic Mechanics[] = {{"BrickBreak", "bursting blocks"},     {"BrickRotate", "spinning planks"},
-                                  {"MovingPlatform", "moving lids"},     {"PigMove", "bottles on shelves"},
+constexpr Mechanic Mechanics[] = {{"BrickBreak", "bursting blocks"},
+                                  {"BrickRotate", "spinning planks"},
+                                  {"MovingPlatform", "moving lids"},
+                                  {"PigMove", "bottles on shelves"},
                                   {"Destroyer", "kill zones over pits"}};
 
 /// Wider than this (metres from the slingshot) and the camera must pan to show the level up close.
@@ -52,9 +54,11 @@ LevelFacts LevelFacts::of(const std::filesystem::path& content, int level) {
   float slingshotX = run.slingshot()->position().x;
   std::vector<Ref<GameObject>> targets = Scene::findWithTag("Brick");
   for (const Ref<GameObject>& brick : targets)
-    if (Ref<SpriteRenderer> picture = brick->getComponent<SpriteRenderer>()) addOnce(facts.materials, materialOf(picture->sprite));
+    if (Ref<SpriteRenderer> picture = brick->getComponent<SpriteRenderer>())
+      addOnce(facts.materials, materialOf(picture->sprite));
   for (const Ref<GameObject>& bottle : run.bottles()) targets.push_back(bottle);
-  for (const Ref<GameObject>& target : targets) facts.width = std::max(facts.width, std::abs(target->position().x - slingshotX));
+  for (const Ref<GameObject>& target : targets)
+    facts.width = std::max(facts.width, std::abs(target->position().x - slingshotX));
 
   std::vector<int> counts(std::size(Mechanics), 0);
   for (GameObject* root : run.engine().world().roots()) collect(*root, counts);

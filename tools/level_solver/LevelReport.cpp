@@ -11,7 +11,8 @@ int percent(int part, int whole) { return whole ? (part * 100 + whole / 2) / who
 std::string LevelReport::line() const {
   char figures[256];
   std::snprintf(figures, sizeof figures, "first shots: %d%% break a bottle, %d%% win; %ld shots in %.1f s",
-                percent(firstShotsBreaking, firstShotsTried), percent(firstShotsWinning, firstShotsTried), shotsTried, seconds);
+                percent(firstShotsBreaking, firstShotsTried), percent(firstShotsWinning, firstShotsTried), shotsTried,
+                seconds);
   std::string head = "level " + std::to_string(level) + ": ";
   if (!solved) return head + "NOT SOLVED: " + problem + "; " + figures;
   char pulls[64];

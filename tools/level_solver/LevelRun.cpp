@@ -44,7 +44,8 @@ bool LevelRun::readyToShoot() const {
   Ref<GameManager> level = GameManager::instance;
   if (!level || GameManager::CurrentGameState != GameState::Playing) return false;
   const Ref<SlingShot>& slingshot = level->slingshot;
-  return slingshot && slingshot->enabled() && slingshot->slingshotState == SlingshotState::Idle && slingshot->BirdToThrow;
+  return slingshot && slingshot->enabled() && slingshot->slingshotState == SlingshotState::Idle &&
+         slingshot->BirdToThrow;
 }
 
 bool LevelRun::winShown() const {

@@ -66,7 +66,8 @@ void LevelSolver::record(int level, LevelReport& report, const SearchResult& fou
     ShotOutcome last;
     for (const Shot& shot : found.shots) last = Player::shoot(run, shot);
     if (!last.wonWithThreeStars() || last.endFrame != found.outcomes.back().endFrame)
-      throw std::runtime_error("the shots found did not win the same way when played again from the start (not reproducible)");
+      throw std::runtime_error(
+          "the shots found did not win the same way when played again from the start (not reproducible)");
     solution.seed = seed_;
     solution.frameTime = LevelRun::FrameTime;
     solution.events = run.events();

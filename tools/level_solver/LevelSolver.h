@@ -18,7 +18,11 @@ class LevelSolver {
  public:
   LevelSolver(std::filesystem::path content, std::filesystem::path solutions, std::uint64_t seed, JobTokens& tokens,
               const SearchSettings& settings)
-      : content_(std::move(content)), solutions_(std::move(solutions)), seed_(seed), tokens_(tokens), settings_(settings) {}
+      : content_(std::move(content)),
+        solutions_(std::move(solutions)),
+        seed_(seed),
+        tokens_(tokens),
+        settings_(settings) {}
 
   /// Never throws for a level that cannot be solved or loaded: the report says what went wrong.
   LevelReport solve(int level);

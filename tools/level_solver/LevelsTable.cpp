@@ -14,11 +14,13 @@ namespace sg {
 
 namespace {
 
-std::string percent(int part, int whole) { return whole ? std::to_string((part * 100 + whole / 2) / whole) + "%" : "-"; }
+std::string percent(int part, int whole) {
+  return whole ? std::to_string((part * 100 + whole / 2) / whole) + "%" : "-";
+}
 
 std::string row(const LevelFacts& facts, const std::filesystem::path& solutions) {
-  std::string head = "| " + std::to_string(facts.level) + " | " + facts.summary() + " | " + std::to_string(facts.balls) + " | " +
-                     std::to_string(facts.bottles) + " | ";
+  std::string head = "| " + std::to_string(facts.level) + " | " + facts.summary() + " | " +
+                     std::to_string(facts.balls) + " | " + std::to_string(facts.bottles) + " | ";
   std::filesystem::path file = SolutionFile::pathFor(solutions, facts.level);
   if (!std::filesystem::exists(file)) return head + "not solved | - | - | - | - |";
   SolutionFile s = SolutionFile::read(file);
@@ -36,8 +38,9 @@ void LevelsTable::write(const std::filesystem::path& content, const std::filesys
   SearchSettings grid;
   char gridText[256];
   std::snprintf(gridText, sizeof gridText,
-                "launch angles %.0f to %.0f degrees in steps of %.0f, pulls %.2f to %.2f m in %d steps", grid.lowestAngle,
-                grid.highestAngle, grid.angleStep, grid.shortestPull, grid.longestPull, grid.pullSteps);
+                "launch angles %.0f to %.0f degrees in steps of %.0f, pulls %.2f to %.2f m in %d steps",
+                grid.lowestAngle, grid.highestAngle, grid.angleStep, grid.shortestPull, grid.longestPull,
+                grid.pullSteps);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << "# The levels\n\n"
       << "Written by `build/level_solver --docs docs` from the levels and their solutions\n"
@@ -52,8 +55,9 @@ void LevelsTable::write(const std::filesystem::path& content, const std::filesys
       << "- **Winning pull**: the pulls, from the rest point to the ball at the release, of the three-star\n"
       << "  shots tried at the winning turn.\n";
   bool desertStarted = false;
-  const char* header = "| Level | Bricks and mechanics | Balls | Bottles | Solution | Stars | Break | Win | Winning pull |\n"
-                       "|---|---|---|---|---|---|---|---|---|\n";
+  const char* header =
+      "| Level | Bricks and mechanics | Balls | Bottles | Solution | Stars | Break | Win | Winning pull |\n"
+      "|---|---|---|---|---|---|---|---|---|\n";
   out << "\n## Forest (levels 1 to " << LevelProgress::LastForestLevel << ")\n\n" << header;
   for (int level : levels) {
     if (level > LevelProgress::LastForestLevel && !desertStarted) {
@@ -62,8 +66,9 @@ void LevelsTable::write(const std::filesystem::path& content, const std::filesys
     }
     out << row(LevelFacts::of(content, level), solutions) << "\n";
   }
-  out << "\n## Start frames\n\nEvery level's first frame at 1280x720, before any input.\n\n![The start frame of every level](" << picture
-      << ")\n";
+  out << "\n## Start frames\n\nEvery level's first frame at 1280x720, before any input.\n\n![The start frame of every "
+         "level]("
+      << picture << ")\n";
   if (!out) throw std::runtime_error(path.string() + ": cannot write the table of levels");
 }
 

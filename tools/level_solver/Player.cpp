@@ -59,7 +59,8 @@ ShotOutcome Player::shoot(LevelRun& run, const Shot& shot) {
   std::vector<Ref<GameObject>> standing = run.bottles();
   outcome.bottlesLeft = static_cast<int>(standing.size());
   for (std::size_t i = 0; i < bottles.size(); ++i)
-    if (bottles[i]) outcome.disturbance += std::min((bottles[i]->position().xy() - placed[i]).magnitude(), FullDisturbance);
+    if (bottles[i])
+      outcome.disturbance += std::min((bottles[i]->position().xy() - placed[i]).magnitude(), FullDisturbance);
   outcome.endFrame = run.frame() - 1;
   return outcome;
 }

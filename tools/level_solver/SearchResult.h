@@ -19,9 +19,9 @@ struct SearchResult {
   int firstShotsWinning = 0;          ///< of those, shots that won the level (any stars)
   float winningPullLow = 0;           ///< pulls (metres) of the three-star shots tried at the winning turn
   float winningPullHigh = 0;
-  int fewestBallsToWin = 0;           ///< the fewest shots seen to win at all (0: none won)
+  int fewestBallsToWin = 0;  ///< the fewest shots seen to win at all (0: none won)
   long shotsTried = 0;
-  std::string failure;                ///< why nothing was found
+  std::string failure;  ///< why nothing was found
 
   /// Takes in the figures of a search that went on from one of this search's turns.
   void countIn(const SearchResult& deeper);

@@ -12,8 +12,14 @@ nlohmann::json toJson(const Shot& shot) { return {{"angle", shot.angle}, {"pull"
 Shot shotFromJson(const nlohmann::json& json) { return {json.at("angle").get<float>(), json.at("pull").get<float>()}; }
 
 nlohmann::json toJson(const ShotOutcome& o) {
-  return {{"result", o.result}, {"stars", o.stars},   {"bottlesBefore", o.bottlesBefore}, {"bottlesLeft", o.bottlesLeft},
-          {"disturbance", o.disturbance}, {"pull", o.pull}, {"angle", o.angle}, {"endFrame", o.endFrame}};
+  return {{"result", o.result},
+          {"stars", o.stars},
+          {"bottlesBefore", o.bottlesBefore},
+          {"bottlesLeft", o.bottlesLeft},
+          {"disturbance", o.disturbance},
+          {"pull", o.pull},
+          {"angle", o.angle},
+          {"endFrame", o.endFrame}};
 }
 
 ShotOutcome outcomeFromJson(const nlohmann::json& json) {

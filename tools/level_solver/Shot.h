@@ -17,13 +17,13 @@ enum class ShotResult { Won, Lost, Going, Stuck };
 
 struct ShotOutcome {
   ShotResult result = ShotResult::Stuck;
-  int stars = 0;           ///< the record's stars for the level, when won
-  int bottlesBefore = 0;   ///< bottles standing when the shot was taken
+  int stars = 0;          ///< the record's stars for the level, when won
+  int bottlesBefore = 0;  ///< bottles standing when the shot was taken
   int bottlesLeft = 0;
-  float disturbance = 0;   ///< metres the standing bottles were moved, each counted up to 2 m
-  float pull = 0;          ///< the pull the game threw with: rest point to bird at the release, metres
-  float angle = 0;         ///< the launch direction the game threw with, degrees
-  long endFrame = 0;       ///< the frame in which the outcome showed (the win panel, the next bird)
+  float disturbance = 0;  ///< metres the standing bottles were moved, each counted up to 2 m
+  float pull = 0;         ///< the pull the game threw with: rest point to bird at the release, metres
+  float angle = 0;        ///< the launch direction the game threw with, degrees
+  long endFrame = 0;      ///< the frame in which the outcome showed (the win panel, the next bird)
 
   bool wonWithThreeStars() const { return result == ShotResult::Won && stars == 3; }
   int bottlesBroken() const { return bottlesBefore - bottlesLeft; }

@@ -58,10 +58,11 @@ SearchResult ShotSearch::search(int turn) {
       }
     } else {
       const ShotOutcome& closest = bestFirst(towardsWin).front()->outcome;
-      result.failure = "turn " + std::to_string(turn) + ": none of " + std::to_string(tried_.size()) +
-                       " shots won with three stars; the best broke " + std::to_string(closest.bottlesBroken()) + " of " +
-                       std::to_string(closest.bottlesBefore) + " bottles" +
-                       (closest.result == ShotResult::Won ? " and won with " + std::to_string(closest.stars) + " stars" : "");
+      result.failure =
+          "turn " + std::to_string(turn) + ": none of " + std::to_string(tried_.size()) +
+          " shots won with three stars; the best broke " + std::to_string(closest.bottlesBroken()) + " of " +
+          std::to_string(closest.bottlesBefore) + " bottles" +
+          (closest.result == ShotResult::Won ? " and won with " + std::to_string(closest.stars) + " stars" : "");
     }
     result.shotsTried = static_cast<long>(tried_.size());
     return result;
@@ -97,9 +98,8 @@ std::vector<Shot> ShotSearch::coarseGrid() const {
 }
 
 void ShotSearch::tryShots(const std::vector<Shot>& shots) {
-  auto outcomes = ForkedWork::run(shots.size(), std::numeric_limits<std::size_t>::max(), &tokens_, [&](std::size_t i) {
-    return toJson(Player::shoot(run_, shots[i])).dump();
-  });
+  auto outcomes = ForkedWork::run(shots.size(), std::numeric_limits<std::size_t>::max(), &tokens_,
+                                  [&](std::size_t i) { return toJson(Player::shoot(run_, shots[i])).dump(); });
   for (std::size_t i = 0; i < shots.size(); ++i) {
     ShotOutcome outcome;  // a child that died leaves the shot stuck
     if (outcomes[i]) outcome = outcomeFromJson(nlohmann::json::parse(*outcomes[i]));
@@ -119,7 +119,8 @@ void ShotSearch::refine() {
     for (const Tried* t : best)
       for (int da = -1; da <= 1; ++da)
         for (int dp = -1; dp <= 1; ++dp) {
-          Shot shot{t->shot.angle + static_cast<float>(da) * angleStep, t->shot.pull + static_cast<float>(dp) * pullStep};
+          Shot shot{t->shot.angle + static_cast<float>(da) * angleStep,
+                    t->shot.pull + static_cast<float>(dp) * pullStep};
           bool inReach = shot.pull >= settings_.shortestPull - 1e-4f && shot.pull <= settings_.longestPull + 1e-4f;
           if (inReach && !triedAlready(shot) && std::find(around.begin(), around.end(), shot) == around.end())
             around.push_back(shot);
@@ -138,8 +139,9 @@ const ShotSearch::Tried* ShotSearch::mostRobustThreeStarShot() {
     for (int da = -1; da <= 1; ++da)
       for (int dp = -1; dp <= 1; ++dp)
         if (da || dp)
-          neighbours.push_back({w.angle + static_cast<float>(da) * settings_.robustAngle,
-                                std::min(w.pull + static_cast<float>(dp) * settings_.robustPull, settings_.longestPull)});
+          neighbours.push_back(
+              {w.angle + static_cast<float>(da) * settings_.robustAngle,
+               std::min(w.pull + static_cast<float>(dp) * settings_.robustPull, settings_.longestPull)});
   std::size_t first = tried_.size();
   tryShots(neighbours);
   std::size_t bestIndex = 0;
@@ -157,7 +159,8 @@ const ShotSearch::Tried* ShotSearch::mostRobustThreeStarShot() {
 std::vector<const ShotSearch::Tried*> ShotSearch::bestFirst(double (*rank)(const ShotOutcome&)) const {
   std::vector<const Tried*> order;
   for (const Tried& t : tried_) order.push_back(&t);
-  std::stable_sort(order.begin(), order.end(), [&](const Tried* a, const Tried* b) { return rank(a->outcome) > rank(b->outcome); });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](const Tried* a, const Tried* b) { return rank(a->outcome) > rank(b->outcome); });
   return order;
 }
 

@@ -16,9 +16,9 @@ struct SolutionFile {
   float frameTime = 0;
   nlohmann::json events = nlohmann::json::array();
   int level = 0;
-  int birds = 0;     ///< birds the level gives
-  int stars = 0;     ///< stars the script earns
-  long frames = 0;   ///< frames to run for the record to hold them
+  int birds = 0;    ///< birds the level gives
+  int stars = 0;    ///< stars the script earns
+  long frames = 0;  ///< frames to run for the record to hold them
   SearchResult search;
 
   /// `<solutions>/<level>.json`

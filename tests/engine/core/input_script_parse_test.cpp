@@ -35,8 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"({"events": [], "speed": 2})",
                   R"(input.json: /speed: unexpected member; expected one of "frameTime","events","seed","solver")"},
         BadScript{R"({"events": [], "a/b~": 2})", "input.json: /a~1b~0: unexpected member"},
-        BadScript{R"({"frameTime": 0, "events": []})", "input.json: /frameTime: expected a frame time in seconds above 0"},
-        BadScript{R"({"frameTime": "fast", "events": []})", "input.json: /frameTime: expected a frame time in seconds above 0"},
+        BadScript{R"({"frameTime": 0, "events": []})",
+                  "input.json: /frameTime: expected a frame time in seconds above 0"},
+        BadScript{R"({"frameTime": "fast", "events": []})",
+                  "input.json: /frameTime: expected a frame time in seconds above 0"},
         BadScript{R"({"seed": -3, "events": []})", "input.json: /seed: expected a seed (a whole number from 0)"},
         BadScript{R"({"seed": 1.5, "events": []})", "input.json: /seed: expected a seed (a whole number from 0)"},
         BadScript{R"({"solver": 3, "events": []})", "input.json: /solver: expected an object"},
@@ -44,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"({"events": [{"frame": 1}]})", "input.json: /events/0/type: missing; expected an event type"},
         BadScript{R"({"events": [{"frame": 1, "type": "tap"}]})",
                   R"(input.json: /events/0/type: expected one of "down","move","up","touch","wheel","key","press")"},
-        BadScript{R"({"events": [{"type": "key", "key": "r"}]})", "input.json: /events/0/frame: missing; expected a frame number"},
+        BadScript{R"({"events": [{"type": "key", "key": "r"}]})",
+                  "input.json: /events/0/frame: missing; expected a frame number"},
         BadScript{R"({"events": [{"frame": -1, "type": "key", "key": "r"}]})",
                   "input.json: /events/0/frame: expected a frame number (a whole number from 0)"},
         BadScript{R"({"events": [{"frame": 1.5, "type": "key", "key": "r"}]})",
@@ -57,21 +60,28 @@ INSTANTIATE_TEST_SUITE_P(
                   "input.json: /events/0/screen: expected [x, y] numbers"},
         BadScript{R"({"events": [{"frame": 1, "type": "down", "world": [1, "2"]}]})",
                   "input.json: /events/0/world: expected [x, y] numbers"},
-        BadScript{R"({"events": [{"frame": 1, "type": "down", "screen": [1, 2], "button": 0}]})",
-                  R"(input.json: /events/0/button: unexpected member; expected one of "frame","type","screen","world")"},
-        BadScript{R"({"events": [{"frame": 1, "type": "touch"}]})", "input.json: /events/0/touches: missing; expected a list of touches"},
+        BadScript{
+            R"({"events": [{"frame": 1, "type": "down", "screen": [1, 2], "button": 0}]})",
+            R"(input.json: /events/0/button: unexpected member; expected one of "frame","type","screen","world")"},
+        BadScript{R"({"events": [{"frame": 1, "type": "touch"}]})",
+                  "input.json: /events/0/touches: missing; expected a list of touches"},
         BadScript{R"({"events": [{"frame": 1, "type": "touch", "touches": [{"id": 0, "phase": "began"}]}]})",
                   "input.json: /events/0/touches/0/position: missing; expected [x, y] pixels"},
-        BadScript{R"({"events": [{"frame": 1, "type": "touch", "touches": [{"id": 0, "position": [1, 2], "phase": "lifted"}]}]})",
-                  R"(input.json: /events/0/touches/0/phase: expected one of "began","moved","stationary","ended")"},
-        BadScript{R"({"events": [{"frame": 1, "type": "touch", "touches": [{"id": 0, "position": [1, 2], "phase": "began",
+        BadScript{
+            R"({"events": [{"frame": 1, "type": "touch", "touches": [{"id": 0, "position": [1, 2], "phase": "lifted"}]}]})",
+            R"(input.json: /events/0/touches/0/phase: expected one of "began","moved","stationary","ended")"},
+        BadScript{
+            R"({"events": [{"frame": 1, "type": "touch", "touches": [{"id": 0, "position": [1, 2], "phase": "began",
                    "delta": 3}]}]})",
-                  "input.json: /events/0/touches/0/delta: expected [x, y] numbers"},
-        BadScript{R"({"events": [{"frame": 1, "type": "touch", "touches": [{"id": 0, "position": [1, 2], "phase": "began"},
+            "input.json: /events/0/touches/0/delta: expected [x, y] numbers"},
+        BadScript{
+            R"({"events": [{"frame": 1, "type": "touch", "touches": [{"id": 0, "position": [1, 2], "phase": "began"},
                    {"id": 0, "position": [3, 4], "phase": "began"}]}]})",
-                  "input.json: /events/0/touches/1/id: expected a finger id not already in this event"},
-        BadScript{R"({"events": [{"frame": 1, "type": "wheel", "amount": "up"}]})", "input.json: /events/0/amount: expected a wheel amount"},
-        BadScript{R"({"events": [{"frame": 1, "type": "key", "key": ""}]})", "input.json: /events/0/key: expected a key name"},
+            "input.json: /events/0/touches/1/id: expected a finger id not already in this event"},
+        BadScript{R"({"events": [{"frame": 1, "type": "wheel", "amount": "up"}]})",
+                  "input.json: /events/0/amount: expected a wheel amount"},
+        BadScript{R"({"events": [{"frame": 1, "type": "key", "key": ""}]})",
+                  "input.json: /events/0/key: expected a key name"},
         BadScript{R"({"events": [{"frame": 1, "type": "press"}]})",
                   "input.json: /events/0/button: missing; expected a button's object path"}));
 
@@ -89,7 +99,8 @@ TEST(ScriptFileTest, UnreadableFileNamesIt) {
 }
 
 TEST(ScriptFileTest, FrameTimeAndSeedAreOptional) {
-  auto recorded = ScriptedInput::fromJson(R"({"frameTime": 0.02, "seed": 9, "solver": {"stars": 3}, "events": []})", "a.json");
+  auto recorded =
+      ScriptedInput::fromJson(R"({"frameTime": 0.02, "seed": 9, "solver": {"stars": 3}, "events": []})", "a.json");
   EXPECT_EQ(recorded->frameTime(), 0.02f);
   EXPECT_EQ(recorded->seed(), 9u);
   auto bare = ScriptedInput::fromJson(R"({"events": []})", "b.json");

@@ -44,7 +44,8 @@ class ScriptedInputTest : public CoreFixture {
 
   PointerFrame pointerAfterFrame() {
     runFrames(1);
-    return {Input::getMouseButtonDown(0), Input::getMouseButton(0), Input::getMouseButtonUp(0), Input::mousePosition().xy()};
+    return {Input::getMouseButtonDown(0), Input::getMouseButton(0), Input::getMouseButtonUp(0),
+            Input::mousePosition().xy()};
   }
 
   std::vector<PointerFrame> pointerFrames(int count) {
@@ -69,23 +70,28 @@ TEST_F(ScriptedInputTest, PointerIsHeldFromDownToUp) {
     {"frame": 7, "type": "down", "screen": [70, 80]},
     {"frame": 7, "type": "up", "screen": [71, 81]}]})");
   std::vector<PointerFrame> expected = {
-      {false, false, false, {0, 0}},   {true, true, false, {10, 20}},   {false, true, false, {10, 20}},
-      {false, true, false, {30, 40}},  {false, true, false, {30, 40}},  {false, false, true, {50, 60}},
-      {false, false, false, {50, 60}}, {true, false, true, {71, 81}},   {false, false, false, {71, 81}}};
+      {false, false, false, {0, 0}},   {true, true, false, {10, 20}},  {false, true, false, {10, 20}},
+      {false, true, false, {30, 40}},  {false, true, false, {30, 40}}, {false, false, true, {50, 60}},
+      {false, false, false, {50, 60}}, {true, false, true, {71, 81}},  {false, false, false, {71, 81}}};
   EXPECT_EQ(pointerFrames(9), expected);
   EXPECT_FALSE(Input::getMouseButton(1));
 }
 
 TEST_F(ScriptedInputTest, EventsAppendedWhileItPlaysActAsIfReadAtOnce) {
-  auto input = ScriptedInput::fromJson(R"({"events": [{"frame": 1, "type": "down", "screen": [10, 20]}]})", "input.json");
+  auto input =
+      ScriptedInput::fromJson(R"({"events": [{"frame": 1, "type": "down", "screen": [10, 20]}]})", "input.json");
   ScriptedInput* script = input.get();
   engine.setInput(std::move(input));
-  EXPECT_EQ(pointerFrames(2), (std::vector<PointerFrame>{{false, false, false, {0, 0}}, {true, true, false, {10, 20}}}));
+  EXPECT_EQ(pointerFrames(2),
+            (std::vector<PointerFrame>{{false, false, false, {0, 0}}, {true, true, false, {10, 20}}}));
   script->append(InputScript::parse(R"({"events": [{"frame": 4, "type": "up", "screen": [50, 60]},
-                                                    {"frame": 2, "type": "move", "screen": [30, 40]}]})", "more.json"));
-  EXPECT_EQ(pointerFrames(3), (std::vector<PointerFrame>{{false, true, false, {30, 40}}, {false, true, false, {30, 40}},
-                                                         {false, false, true, {50, 60}}}));
-  EXPECT_THROW(script->append(InputScript::parse(R"({"events": [{"frame": 4, "type": "down", "screen": [1, 1]}]})", "late.json")),
+                                                    {"frame": 2, "type": "move", "screen": [30, 40]}]})",
+                                    "more.json"));
+  EXPECT_EQ(pointerFrames(3),
+            (std::vector<PointerFrame>{
+                {false, true, false, {30, 40}}, {false, true, false, {30, 40}}, {false, false, true, {50, 60}}}));
+  EXPECT_THROW(script->append(
+                   InputScript::parse(R"({"events": [{"frame": 4, "type": "down", "screen": [1, 1]}]})", "late.json")),
                std::logic_error);
 }
 
@@ -170,7 +176,8 @@ TEST_F(ScriptedInputTest, PressFiresTheButtonAtTheStartOfItsFrame) {
   panel.setParent(canvas.self());
   GameObject& next = engine.world().create("NextButton");
   next.setParent(panel.self());
-  static_cast<Button&>(*next.addComponent("Button").tryGet()).onClick = {{counter.object(), "PressCounter", "press", {}}};
+  static_cast<Button&>(*next.addComponent("Button").tryGet()).onClick = {
+      {counter.object(), "PressCounter", "press", {}}};
   engine.world().create("Canvas");  // a later namesake is not searched
 
   int pressesSeenInUpdate = -1;
@@ -192,7 +199,8 @@ TEST_F(ScriptedInputTest, ButtonsOnInactivePanelsAreNotPressed) {
   GameObject& panel = engine.world().create("LossPanel");
   GameObject& retry = engine.world().create("RetryButton");
   retry.setParent(panel.self());
-  static_cast<Button&>(*retry.addComponent("Button").tryGet()).onClick = {{counter.object(), "PressCounter", "press", {}}};
+  static_cast<Button&>(*retry.addComponent("Button").tryGet()).onClick = {
+      {counter.object(), "PressCounter", "press", {}}};
   panel.setActive(false);
   play(R"({"events": [{"frame": 0, "type": "press", "button": "LossPanel/RetryButton"}]})");
   runFrames(1);

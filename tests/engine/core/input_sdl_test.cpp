@@ -142,8 +142,9 @@ TEST_F(SdlInputTest, WheelAndKeysOfThisFrame) {
   pushWheel(1, SDL_MOUSEWHEEL_FLIPPED);
   pushWheel(0.5f, SDL_MOUSEWHEEL_NORMAL);
   const std::pair<SDL_Keycode, const char*> keys[] = {
-      {SDLK_r, "r"},       {SDLK_ESCAPE, "escape"}, {SDLK_SPACE, "space"},  {SDLK_F11, "f11"},  {SDLK_LEFT, "left"},
-      {SDLK_RIGHT, "right"}, {SDLK_UP, "up"},       {SDLK_DOWN, "down"},    {SDLK_KP_PLUS, "plus"}, {SDLK_MINUS, "minus"}};
+      {SDLK_r, "r"},          {SDLK_ESCAPE, "escape"}, {SDLK_SPACE, "space"}, {SDLK_F11, "f11"},
+      {SDLK_LEFT, "left"},    {SDLK_RIGHT, "right"},   {SDLK_UP, "up"},       {SDLK_DOWN, "down"},
+      {SDLK_KP_PLUS, "plus"}, {SDLK_MINUS, "minus"}};
   for (auto [key, name] : keys) pushKey(key);
   pushKey(SDLK_q, 1);  // held down: a repeat, not a press
   runFrames(1);

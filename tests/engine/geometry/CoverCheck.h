@@ -29,7 +29,7 @@ void expectSafeExactCover(const std::vector<Polygon>& pieces, const std::vector<
 
 /// A reproducible source of uniform numbers in [0, 1), as the engine's seeded generator gives.
 inline std::function<float()> seededUniform(unsigned seed) {
-    return [engine = std::mt19937(seed)]() mutable { return float(engine() >> 8) * 0x1p-24f; };
+  return [engine = std::mt19937(seed)]() mutable { return float(engine() >> 8) * 0x1p-24f; };
 }
 
-} // namespace sg::geometry::testing
+}  // namespace sg::geometry::testing

@@ -15,10 +15,10 @@ TEST(Placement, TurnsAndMirrorsOfAScreenFrame) {
     bool flipX;
   };
   Affine2D at = Affine2D::translation({100, 50});
-  for (Case c : {Case{"upright", at, 0, false},
-                 Case{"a quarter turn to the left", at * Affine2D::rotation(90), -90, false},
-                 Case{"mirrored across", at * Affine2D::scaling(-1, 1), 0, true},
-                 Case{"mirrored up and down", at * Affine2D::scaling(1, -1), 180, true}}) {
+  for (Case c :
+       {Case{"upright", at, 0, false}, Case{"a quarter turn to the left", at * Affine2D::rotation(90), -90, false},
+        Case{"mirrored across", at * Affine2D::scaling(-1, 1), 0, true},
+        Case{"mirrored up and down", at * Affine2D::scaling(1, -1), 180, true}}) {
     SCOPED_TRACE(c.what);
     Placement p = Placement::ofRect(c.map, {-10, -5}, {10, 5}, 200);
     EXPECT_NEAR(p.center.x, 100, 1e-4);

@@ -29,7 +29,7 @@ class OverlayDrawer : public Component {
     ImmediateLayer::drawRect({10, 10, 10, 10}, {1, 0, 1, 1});
     ImmediateLayer::drawSprite({0, 100, 10, 10}, "test/white", {0, 1, 0, 1});  // drawing 0..20, 200..220
     ImmediateLayer::drawText({130, 110, 60, 20}, "HH", 12, {1, 1, 1, 1});      // drawing 260..380, 220..260
-    Gizmos::drawLine({-1, -2}, {1, -2}, {1, 1, 0, 1});  // drawing y 210, x 170..230
+    Gizmos::drawLine({-1, -2}, {1, -2}, {1, 1, 0, 1});                         // drawing y 210, x 170..230
   }
 };
 
@@ -121,10 +121,11 @@ TEST_F(ScreenshotTest, SpriteLineAndTextLandWhereTheSceneSaysAndTellTheScreenSiz
 
 TEST_F(ScreenshotTest, APictureWithClearMarginsDrawsWhereTheWholePictureWouldAsSpriteFlippedSpriteAndMesh) {
   // Red in the left quarter only: the texture keeps that part alone.
-  std::ofstream(content / "sprites/test/edge.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
-                                                   << "<rect width='25' height='100' fill='#FF0000'/></svg>";
-  sprite("test/edge", {0, 0});                    // drawing x 185..215, red 185..192
-  sprite("test/edge", {3, 0}).flipX = true;       // drawing x 275..305, red 298..305
+  std::ofstream(content / "sprites/test/edge.svg")
+      << "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+      << "<rect width='25' height='100' fill='#FF0000'/></svg>";
+  sprite("test/edge", {0, 0});                                      // drawing x 185..215, red 185..192
+  sprite("test/edge", {3, 0}).flipX = true;                         // drawing x 275..305, red 298..305
   MeshRenderer& mesh = add<MeshRenderer>(object("mesh", {-3, 0}));  // drawing x 95..125, red 95..102
   mesh.sprite = "test/edge";
   mesh.color = {1, 1, 1, 1};
@@ -157,7 +158,8 @@ TEST_F(ScreenshotTest, AFormattedTextDrawsLabelAndValueAsOneCentredLine) {
 }
 
 TEST_F(ScreenshotTest, ParticlesDrawInTheWorldPassByTheirLayer) {
-  ParticleRenderer& particles = add<ParticleRenderer>(object("particles", {2, 2}));  // its object's place does not matter
+  ParticleRenderer& particles =
+      add<ParticleRenderer>(object("particles", {2, 2}));  // its object's place does not matter
   particles.sprite = "test/red";
   particles.lifetime = 0;
   particles.sortingLayerName = "Foreground";
@@ -185,9 +187,9 @@ TEST_F(ScreenshotTest, LayersTintsMeshesAndTheCanvasScale) {
   add<Image>(corner).color = {1, 1, 1, 1};
   draw();
   EXPECT_EQ(pixel(200, 150), kGreen);
-  EXPECT_EQ(pixel(188, 150), kRed);  // the red one shows left of the green one
+  EXPECT_EQ(pixel(188, 150), kRed);     // the red one shows left of the green one
   EXPECT_EQ(pixel(85, 225), 0xFFFF00);  // inside the triangle (-4..-2, -3..-1)
-  EXPECT_EQ(pixel(115, 175), kBlue);   // past its long edge
+  EXPECT_EQ(pixel(115, 175), kBlue);    // past its long edge
   EXPECT_EQ(pixel(kWidth - 20, 20), kWhite);
   EXPECT_EQ(pixel(kWidth - 45, 20), kBlue);
 }

@@ -18,8 +18,12 @@ class TextureCacheTest : public ::testing::Test {
   TextureCacheTest() {
     std::filesystem::create_directories(content.path() / "sprites");
     // A backdrop four screens wide, and a small sprite with a transparent half.
-    write("wide", R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200"><rect width="400" height="200" fill="#3366cc"/></svg>)");
-    write("small", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="20" height="20" fill="#cc3333"/></svg>)");
+    write(
+        "wide",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200"><rect width="400" height="200" fill="#3366cc"/></svg>)");
+    write(
+        "small",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="20" height="20" fill="#cc3333"/></svg>)");
   }
   void write(const std::string& name, const std::string& svg) {
     std::ofstream(content.path() / "sprites" / (name + ".svg")) << svg;

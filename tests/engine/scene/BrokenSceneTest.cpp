@@ -142,12 +142,10 @@ std::vector<BrokenScene> brokenScenes() {
        "content/scenes/broken.json: /objects/0/template: content/templates/part.json is a scene part; a "
        "template here must be one object",
        {{"templates/part.json", R"({"objects": [{"name": "x"}, {"name": "y"}]})"}}},
-      {"OverrideOfNoObject",
-       R"({"objects": [{"name": "Camera"}, {"override": "Camera/Lens", "position": [1, 2]}]})",
+      {"OverrideOfNoObject", R"({"objects": [{"name": "Camera"}, {"override": "Camera/Lens", "position": [1, 2]}]})",
        "content/scenes/broken.json: /objects/1/override: no object at 'Camera/Lens' to override (an include or "
        "an earlier entry must bring it)"},
-      {"OverrideWithATemplate",
-       R"({"objects": [{"name": "a"}, {"override": "a", "template": "templates/one.json"}]})",
+      {"OverrideWithATemplate", R"({"objects": [{"name": "a"}, {"override": "a", "template": "templates/one.json"}]})",
        "content/scenes/broken.json: /objects/1/template: unknown key (expected override, name, tag, layer, active, "
        "position, rotation, scale, components, children)"},
       {"ResourceWithBadField",

@@ -27,10 +27,12 @@ TEST(AdCatalogueTest, ABrokenEntryNamesTheFileAndThePlace) {
   std::filesystem::path dir = std::filesystem::temp_directory_path() / ("slingshot-ads-" + std::to_string(::getpid()));
   std::ifstream shipped(std::filesystem::path(SLINGSHOT_CONTENT_DIR) / "ads" / "ads.json");
   const std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
-  for (const Case& c : {Case{"https://example.com/slingshot/desert", "file:///etc/passwd", "/interstitials/0/link: expected an https:// address"},
-                        Case{"\"ads/video_stage\"", "\"ads/no_such_stage\"", "/videos/0/picture: no sprite 'ads/no_such_stage'"},
-                        Case{"\"loadSeconds\": 1.5", "\"loadSeconds\": -1", "/loadSeconds: expected seconds, 0 or more"},
-                        Case{"\"applicationId\"", "\"appId\"", "needs \"applicationId\""}}) {
+  for (const Case& c :
+       {Case{"https://example.com/slingshot/desert", "file:///etc/passwd",
+             "/interstitials/0/link: expected an https:// address"},
+        Case{"\"ads/video_stage\"", "\"ads/no_such_stage\"", "/videos/0/picture: no sprite 'ads/no_such_stage'"},
+        Case{"\"loadSeconds\": 1.5", "\"loadSeconds\": -1", "/loadSeconds: expected seconds, 0 or more"},
+        Case{"\"applicationId\"", "\"appId\"", "needs \"applicationId\""}}) {
     std::filesystem::create_directories(dir / "ads");
     std::filesystem::copy(std::filesystem::path(SLINGSHOT_CONTENT_DIR) / "sprites", dir / "sprites",
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);

@@ -68,8 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Cuts, FragmentCutTest,
                                            CutCase{"Triangle20", false, 20, 0},
                                            CutCase{"Triangle6TwoPasses", false, 6, 1},
                                            CutCase{"VoronoiNoExtraPoints", true, 0, 0},
-                                           CutCase{"Voronoi20", true, 20, 0},
-                                           CutCase{"Voronoi6TwoPasses", true, 6, 1}),
+                                           CutCase{"Voronoi20", true, 20, 0}, CutCase{"Voronoi6TwoPasses", true, 6, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FragmentFixture, SourceIsLeftExactlyAsItWas) {

@@ -43,8 +43,7 @@ TEST_P(FragmentJsonTextScalars, AreWrittenExactlyAndShortly) {
 INSTANTIATE_TEST_SUITE_P(Values, FragmentJsonTextScalars,
                          ::testing::Values(NumberCase{"ShortestExactDecimal", 0.17064, "0.17064"},
                                            NumberCase{"WholeDecimalStaysDecimal", 2.0, "2.0"},
-                                           NumberCase{"Integer", 3, "3"},
-                                           NumberCase{"Tiny", 4.4703e-08, "4.4703e-08"},
+                                           NumberCase{"Integer", 3, "3"}, NumberCase{"Tiny", 4.4703e-08, "4.4703e-08"},
                                            NumberCase{"EscapedText", "say \"hi\"\\", R"("say \"hi\"\\")"},
                                            NumberCase{"EmptyList", ordered_json::array(), "[]"}),
                          [](const auto& info) { return std::string(info.param.name); });

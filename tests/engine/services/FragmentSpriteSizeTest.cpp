@@ -32,15 +32,16 @@ std::string pngHeader(unsigned width, unsigned height) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FragmentSpriteSizeTest,
-    ::testing::Values(
-        SizeCase{"SvgWidthAndHeight", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 10 5">)",
-                 Vec2{100, 50}},
-        SizeCase{"SvgPixelUnits", R"(<?xml version="1.0"?><svg width="36px" height="96px">)", Vec2{36, 96}},
-        SizeCase{"SvgViewBoxWhenSizeIsRelative", R"(<svg width="100%" height="100%" viewBox="0 0 200 24">)",
-                 Vec2{200, 24}},
-        SizeCase{"SvgWithoutAnySize", R"(<svg xmlns="http://www.w3.org/2000/svg">)", std::nullopt},
-        SizeCase{"Png", pngHeader(640, 480), Vec2{640, 480}},
-        SizeCase{"NeitherFormat", "GIF89a", std::nullopt}),
+    ::testing::Values(SizeCase{"SvgWidthAndHeight",
+                               R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 10 5">)",
+                               Vec2{100, 50}},
+                      SizeCase{"SvgPixelUnits", R"(<?xml version="1.0"?><svg width="36px" height="96px">)",
+                               Vec2{36, 96}},
+                      SizeCase{"SvgViewBoxWhenSizeIsRelative",
+                               R"(<svg width="100%" height="100%" viewBox="0 0 200 24">)", Vec2{200, 24}},
+                      SizeCase{"SvgWithoutAnySize", R"(<svg xmlns="http://www.w3.org/2000/svg">)", std::nullopt},
+                      SizeCase{"Png", pngHeader(640, 480), Vec2{640, 480}},
+                      SizeCase{"NeitherFormat", "GIF89a", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FragmentSpriteSize, WorldSizeIsPixelsOverOneHundred) {

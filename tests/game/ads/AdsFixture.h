@@ -35,7 +35,8 @@ class AdsFixture : public GameFixture {
       dir = tempDir / "content";
       std::filesystem::copy(SLINGSHOT_CONTENT_DIR, dir, std::filesystem::copy_options::recursive);
     }
-    if (loadSeconds) replaceIn(dir / "ads" / "ads.json", "\"loadSeconds\": 1.5", std::string("\"loadSeconds\": ") + loadSeconds);
+    if (loadSeconds)
+      replaceIn(dir / "ads" / "ads.json", "\"loadSeconds\": 1.5", std::string("\"loadSeconds\": ") + loadSeconds);
     if (storeInLevels) addStoreToLevels(dir);
     load("menu", dir);
     frames(1);
@@ -59,7 +60,9 @@ class AdsFixture : public GameFixture {
   Image& look(int look, const std::string& part) const {
     return component<Image>("Canvas/StorePanel/Card/Balls/" + std::to_string(look + 1) + "/" + part);
   }
-  bool lockShown(int look) const { return this->look(look, "Lock").enabled() && this->look(look, "Lock/Padlock").enabled(); }
+  bool lockShown(int look) const {
+    return this->look(look, "Lock").enabled() && this->look(look, "Lock/Padlock").enabled();
+  }
   void tapLook(int look) { press("Canvas/StorePanel/Card/Balls/" + std::to_string(look + 1)); }
 
  private:

@@ -133,8 +133,10 @@ TEST_F(AdsManagerTest, AStoreAliveInTheLevelTakesTheRewardAndTheLevelGoesOn) {
 
 TEST_F(AdsManagerTest, AFailedLoadOfEitherKindLogsItsMessageOnceAndIsNotRetried) {
   startOnMenu(AdsMode::Fail);
-  const std::string video = "HandleRewardBasedVideoFailedToLoad event received with message: no fill: house ads are set to fail";
-  const std::string interstitial = "HandleFailedToReceiveAd event received with message: no fill: house ads are set to fail";
+  const std::string video =
+      "HandleRewardBasedVideoFailedToLoad event received with message: no fill: house ads are set to fail";
+  const std::string interstitial =
+      "HandleFailedToReceiveAd event received with message: no fill: house ads are set to fail";
   ASSERT_TRUE(untilLogged(video));
   ASSERT_TRUE(untilLogged(interstitial));
   seconds(5);

@@ -50,7 +50,8 @@ TEST_F(PanZoomTest, TheCameraIsHeldAtTheRightLimitAndTheDragGoesOnFromThere) {
 }
 
 TEST_F(PanZoomTest, LimitsLeftAtZeroPinTheObjectToTheOrigin) {
-  loadObjects(R"([{"name": "Main Camera", "position": [3, -2, -10], "components": [{"type": "Camera"}, {"type": "PanZoom"}]}])");
+  loadObjects(
+      R"([{"name": "Main Camera", "position": [3, -2, -10], "components": [{"type": "Camera"}, {"type": "PanZoom"}]}])");
   frames(1);
   EXPECT_EQ(cameraPosition(), Vec3(0, 0, -10));
 }

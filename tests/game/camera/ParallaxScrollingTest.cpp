@@ -10,7 +10,8 @@ class ParallaxScrollingTest : public CameraFixture {
   void loadLayer(const std::string& factor) {
     loadObjects(R"([{"name": "Main Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
                    {"name": "Layer", "position": [1, 2, 3], "components": [
-                     {"type": "ParallaxScrolling", "ParallaxFactor": )" + factor + "}]}]");
+                     {"type": "ParallaxScrolling", "ParallaxFactor": )" +
+                factor + "}]}]");
     frames(1);
   }
   GameObject& cam() const { return camera().gameObject(); }

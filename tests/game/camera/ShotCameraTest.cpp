@@ -127,8 +127,8 @@ TEST_F(ShotCameraTest, ADragHandsTheCameraToThePlayerUntilTheNextThrow) {
   Vec3 left = cameraPosition();
   frames(40);
   EXPECT_EQ(cameraPosition(), left) << "the follow waits";
-  ASSERT_TRUE(frameUntil(
-      [&] { return slingshot().enabled() && slingshot().slingshotState == SlingshotState::Idle; }, 900));
+  ASSERT_TRUE(
+      frameUntil([&] { return slingshot().enabled() && slingshot().slingshotState == SlingshotState::Idle; }, 900));
   frames(1);
   throwBall();
   frames(2);

@@ -20,8 +20,8 @@ ShotFraming levelOn(float aspect) {
 bool shows(const CameraView& view, float aspect, const WorldRect& rect) {
   const float slack = 1e-4f;
   return view.centre.x - view.halfWidth(aspect) <= rect.min.x + slack &&
-         view.centre.x + view.halfWidth(aspect) >= rect.max.x - slack && view.centre.y - view.size <= rect.min.y + slack &&
-         view.centre.y + view.size >= rect.max.y - slack;
+         view.centre.x + view.halfWidth(aspect) >= rect.max.x - slack &&
+         view.centre.y - view.size <= rect.min.y + slack && view.centre.y + view.size >= rect.max.y - slack;
 }
 
 TEST(ShotFramingTest, TheWholeLevelFitsEveryScreenShapeAndStandsOnItsBottom) {

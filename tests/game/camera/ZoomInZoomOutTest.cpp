@@ -9,7 +9,8 @@ class ZoomInZoomOutTest : public CameraFixture {
  protected:
   void loadCamera(float size) {
     loadObjects(R"([{"name": "Main Camera", "position": [0, 0, -10], "components": [
-                     {"type": "Camera", "orthographicSize": )" + std::to_string(size) + R"(},
+                     {"type": "Camera", "orthographicSize": )" +
+                std::to_string(size) + R"(},
                      {"type": "ZoomInZoomOut", "text": "Canvas/Size"}]},
                    {"name": "Canvas", "components": [{"type": "Canvas"}],
                     "children": [{"name": "Size", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}])");

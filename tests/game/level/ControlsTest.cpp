@@ -14,8 +14,8 @@ class ControlsTest : public GameFixture {
   Ref<GameObject> button(const char* name) const { return object(std::string(Card) + name); }
   /// Which of the four pictures of a switch show: off button's child 0 and 1, on button's child 0 and 1.
   std::vector<bool> look(const char* off, const char* on) const {
-    return {button(off)->child(0)->activeSelf(), button(off)->child(1)->activeSelf(), button(on)->child(0)->activeSelf(),
-            button(on)->child(1)->activeSelf()};
+    return {button(off)->child(0)->activeSelf(), button(off)->child(1)->activeSelf(),
+            button(on)->child(0)->activeSelf(), button(on)->child(1)->activeSelf()};
   }
   const std::vector<bool> onLook{false, true, true, false};
   const std::vector<bool> offLook{true, false, false, true};

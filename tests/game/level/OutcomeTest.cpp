@@ -94,7 +94,8 @@ TEST_F(OutcomeTest, TheWinPanelButtonsGoOnRetryOrGoHome) {
     const char* scene;
     bool clearsGuard;
   };
-  for (const Case& c : {Case{"NextButton", "3", true}, Case{"RetryButton", "2", true}, Case{"MenuButton", "menu", false}}) {
+  for (const Case& c :
+       {Case{"NextButton", "3", true}, Case{"RetryButton", "2", true}, Case{"MenuButton", "menu", false}}) {
     engine.reset();
     load("2");
     frames(1);

@@ -28,18 +28,18 @@ TEST_F(WorldMapTest, AFreshRecordOpensOnlyTheFirstLevelOfEachWorld) {
 TEST_F(WorldMapTest, ClearedLevelsOpenAndStarKeysMarkThatManyStars) {
   struct Case {
     int level;
-    int cleared;            // -1: no key
-    int stars;              // -1: no key
+    int cleared;  // -1: no key
+    int stars;    // -1: no key
     bool closed;
     const char* marks;
   };
   const Case cases[] = {
       {2, 1, -1, false, "..."},  // skipped and never won: open, no star
-      {3, 1, 1, false, "*.."},   {4, 1, 2, false, "**."}, {5, 1, 3, false, "***"},
-      {1, -1, 3, false, "***"},  // the first level is open while its key is missing
-      {20, 0, -1, true, "..."},  {21, 7, -1, true, "..."},  // an unknown value leaves the scene's lock
-      {22, 1, 9, false, "..."},  // an unknown star count marks nothing
-      {33, 1, 2, false, "**."},  {40, -1, -1, true, "..."},
+      {3, 1, 1, false, "*.."},  {4, 1, 2, false, "**."},
+      {5, 1, 3, false, "***"},  {1, -1, 3, false, "***"},  // the first level is open while its key is missing
+      {20, 0, -1, true, "..."}, {21, 7, -1, true, "..."},  // an unknown value leaves the scene's lock
+      {22, 1, 9, false, "..."},                            // an unknown star count marks nothing
+      {33, 1, 2, false, "**."}, {40, -1, -1, true, "..."},
   };
   std::filesystem::path content = contentWithLevels({60});
   load("menu", content);

@@ -30,7 +30,9 @@ class SlingShotTest : public GameFixture {
     frames(1);
   }
   GameObject& bird() const { return *slingshot().BirdToThrow; }
-  Vec3 bandEnd(const char* band) const { return component<LineRenderer>(std::string("Slingshot/") + band).positions[1]; }
+  Vec3 bandEnd(const char* band) const {
+    return component<LineRenderer>(std::string("Slingshot/") + band).positions[1];
+  }
 
   ThrowCounter counter;
 };

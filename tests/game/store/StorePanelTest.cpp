@@ -13,7 +13,9 @@ constexpr int Looks = 8;
 
 class StorePanelTest : public AdsFixture {
  protected:
-  std::string birdSprite(int n) const { return object("redBird" + std::to_string(n))->getComponent<SpriteRenderer>()->sprite; }
+  std::string birdSprite(int n) const {
+    return object("redBird" + std::to_string(n))->getComponent<SpriteRenderer>()->sprite;
+  }
 };
 
 TEST_F(StorePanelTest, FirstStartOpensAndChoosesLookZeroAndLocksTheRest) {
@@ -119,12 +121,14 @@ TEST_F(StorePanelTest, WithoutAnAdManagerALockedTapOnlyRemembersTheLook) {
 TEST_F(StorePanelTest, TheLevelsListTheStoresLooksInTheSameOrder) {
   startOnMenu(AdsMode::Off);
   std::vector<std::string> store;
-  for (int i = 0; i < object("Canvas/StorePanel/Card/Balls")->childCount(); ++i) store.push_back(look(i, "Picture/Ball").sprite);
+  for (int i = 0; i < object("Canvas/StorePanel/Card/Balls")->childCount(); ++i)
+    store.push_back(look(i, "Picture/Ball").sprite);
   Scene::load(1);
   frames(1);
   Ref<GameObject> list = Scene::find("Content")->child(0);
   std::vector<std::string> level;
-  for (int i = 0; i < list->childCount(); ++i) level.push_back(list->child(i)->child(0)->child(0)->getComponent<Image>()->sprite);
+  for (int i = 0; i < list->childCount(); ++i)
+    level.push_back(list->child(i)->child(0)->child(0)->getComponent<Image>()->sprite);
   EXPECT_EQ(level, store);
   EXPECT_GE(store.size(), 8u);
 }

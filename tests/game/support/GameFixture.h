@@ -134,7 +134,8 @@ class GameFixture : public ::testing::Test {
     while (!path.empty()) {
       std::string_view name = path.substr(0, path.find('/'));
       path.remove_prefix(std::min(path.size(), name.size() + 1));
-      auto match = std::find_if(level.begin(), level.end(), [&](const Ref<GameObject>& o) { return o->name() == name; });
+      auto match =
+          std::find_if(level.begin(), level.end(), [&](const Ref<GameObject>& o) { return o->name() == name; });
       if (match == level.end()) return {};
       found = *match;
       level.clear();

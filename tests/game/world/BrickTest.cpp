@@ -37,22 +37,26 @@ class BrickWearTest : public BrickTest, public ::testing::WithParamInterface<Wea
 TEST_P(BrickWearTest, ContactsWearTheHealthByTheStrikersOwnSpeed) {
   Brick* brick = nullptr;
   switch (GetParam().kind) {
-    case 0: brick = &block<Brick>("Brick", {0, 0}, {1, 0.5f}, "Brick"); break;
-    case 1: brick = &block<BrickStand>("Brick", {0, 0}, {1, 0.5f}, "Brick"); break;
-    default: brick = &block<BrickRotate>("Brick", {0, 0}, {1, 0.5f}, "Brick"); break;
+    case 0:
+      brick = &block<Brick>("Brick", {0, 0}, {1, 0.5f}, "Brick");
+      break;
+    case 1:
+      brick = &block<BrickStand>("Brick", {0, 0}, {1, 0.5f}, "Brick");
+      break;
+    default:
+      brick = &block<BrickRotate>("Brick", {0, 0}, {1, 0.5f}, "Brick");
+      break;
   }
   brick->onCollisionEnter(contactWith(striker(GetParam().speed), brick->gameObject()));
   EXPECT_FLOAT_EQ(brick->Health, GetParam().health);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, BrickWearTest,
-                         ::testing::Values(WearCase{"BrickTakesLightKnocks", 0, 0.5f, 65},
-                                           WearCase{"BrickWithoutStrikerBody", 0, -1, 70},
-                                           WearCase{"StandIgnoresLightKnocks", 1, 0.5f, 70},
-                                           WearCase{"StandTakesTenOrMore", 1, 1, 60},
-                                           WearCase{"StandTakesHardKnocks", 1, 2.5f, 45},
-                                           WearCase{"RotateWearsLikeBrick", 2, 3, 40}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BrickWearTest,
+    ::testing::Values(WearCase{"BrickTakesLightKnocks", 0, 0.5f, 65}, WearCase{"BrickWithoutStrikerBody", 0, -1, 70},
+                      WearCase{"StandIgnoresLightKnocks", 1, 0.5f, 70}, WearCase{"StandTakesTenOrMore", 1, 1, 60},
+                      WearCase{"StandTakesHardKnocks", 1, 2.5f, 45}, WearCase{"RotateWearsLikeBrick", 2, 3, 40}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BrickTest, APlainBrickSurvivesAnyBeating) {
   Physics2D::setGravity({0, 0});
@@ -109,8 +113,8 @@ TEST_P(BrickBreakTest, BurstsAtTheSlightestTouchOfABirdOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, BrickBreakTest,
-                         ::testing::Values(TouchCase{"Bird", true}, TouchCase{"Pig", false},
-                                           TouchCase{"Brick", false}, TouchCase{"Untagged", false}),
+                         ::testing::Values(TouchCase{"Bird", true}, TouchCase{"Pig", false}, TouchCase{"Brick", false},
+                                           TouchCase{"Untagged", false}),
                          [](const auto& info) { return std::string(info.param.tag); });
 
 TEST_F(BrickTest, ABurstingBrickAlwaysHasAnExplodable) {

@@ -111,14 +111,12 @@ TEST_P(PushReachesPiecesTest, EveryBreakPushesItsPiecesOnce) {
   EXPECT_GT(speeds / pieces, 0.5f) << "the pieces were at rest before the push";
 }
 
-INSTANTIATE_TEST_SUITE_P(Breaks, PushReachesPiecesTest,
-                         ::testing::Values(BreakCase{"BrickAt60Fps", false, 1 / 60.0f},
-                                           BreakCase{"BrickAt30Fps", false, 1 / 30.0f},
-                                           BreakCase{"BrickAt20Fps", false, 1 / 20.0f},
-                                           BreakCase{"BottleAt60Fps", true, 1 / 60.0f},
-                                           BreakCase{"BottleAt30Fps", true, 1 / 30.0f},
-                                           BreakCase{"BottleAt20Fps", true, 1 / 20.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Breaks, PushReachesPiecesTest,
+    ::testing::Values(BreakCase{"BrickAt60Fps", false, 1 / 60.0f}, BreakCase{"BrickAt30Fps", false, 1 / 30.0f},
+                      BreakCase{"BrickAt20Fps", false, 1 / 20.0f}, BreakCase{"BottleAt60Fps", true, 1 / 60.0f},
+                      BreakCase{"BottleAt30Fps", true, 1 / 30.0f}, BreakCase{"BottleAt20Fps", true, 1 / 20.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sg

@@ -43,9 +43,11 @@ class FragmentBakeTest : public WorldFixture {
     return text.str();
   }
   static BakeOperations explodableOperations() {
-    return {"Explodable", [](Component& c) { return static_cast<Explodable&>(c).fragments; },
+    return {"Explodable",
+            [](Component& c) { return static_cast<Explodable&>(c).fragments; },
             [](Component& c) { static_cast<Explodable&>(c).fragmentInEditor(); },
-            [](Component& c) { static_cast<Explodable&>(c).deleteFragments(); }, {"fragments", "polygons"}};
+            [](Component& c) { static_cast<Explodable&>(c).deleteFragments(); },
+            {"fragments", "polygons"}};
   }
   /// Loads the scene and runs `work` on a baker over it, then saves the file, as one tool run does.
   template <class Work>

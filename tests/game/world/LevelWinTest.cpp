@@ -39,7 +39,8 @@ TEST_P(EveryLevelTest, StandsStillUntilTheFirstShot) {
   ASSERT_EQ(Scene::findWithTag("Pig").size(), bottles.size()) << "no bottle falls from a structure left alone";
   // A stack settles by a few centimetres; a bottle that tips or slides off moves much further.
   for (std::size_t i = 0; i < bottles.size(); ++i)
-    EXPECT_LT((bottles[i]->position() - placed[i]).magnitude(), 0.15f) << bottles[i]->name() << " stays where it stands";
+    EXPECT_LT((bottles[i]->position() - placed[i]).magnitude(), 0.15f)
+        << bottles[i]->name() << " stays where it stands";
   EXPECT_FALSE(won());
 }
 

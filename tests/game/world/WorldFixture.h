@@ -138,8 +138,8 @@ class WorldFixture : public ::testing::Test {
     constexpr std::uint32_t Rate = 8000;
     std::string format = littleEndian(1, 2) + littleEndian(1, 2) + littleEndian(Rate, 4) + littleEndian(Rate, 4) +
                          littleEndian(1, 2) + littleEndian(8, 2);
-    std::string body = "WAVEfmt " + littleEndian(16, 4) + format + "data" + littleEndian(Rate, 4) +
-                       std::string(Rate, '\x80');
+    std::string body =
+        "WAVEfmt " + littleEndian(16, 4) + format + "data" + littleEndian(Rate, 4) + std::string(Rate, '\x80');
     return "RIFF" + littleEndian(static_cast<std::uint32_t>(body.size()), 4) + body;
   }
   void writeContent() const {
