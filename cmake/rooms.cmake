@@ -120,3 +120,11 @@ endif()
 # system folders every compiler searches; this check covers them: game/ names only standard headers.
 add_test(NAME game_includes_only_standard_headers
          COMMAND ${CMAKE_COMMAND} -DGAME_DIR=${CMAKE_SOURCE_DIR}/game -P ${CMAKE_SOURCE_DIR}/cmake/CheckGameIncludes.cmake)
+
+# One formatting style for the whole tree (.clang-format, applied by scripts/format); checked where
+# clang-format is installed, so that a file written in another style fails here and not in review.
+find_program(CLANG_FORMAT clang-format)
+if(CLANG_FORMAT)
+  add_test(NAME sources_are_formatted COMMAND ${CMAKE_SOURCE_DIR}/scripts/format --check
+           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+endif()
