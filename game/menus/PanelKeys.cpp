@@ -25,7 +25,6 @@ bool pressable(const Ref<Button>& button) { return button && button->interactabl
 void PanelKeys::update() {
   Answer& last = lastAnswer();
   if (last.panel && last.frame == Time::frameCount()) return;
-  if (!frontmost()) return;
   if (answerKeys()) last = {self(), Time::frameCount()};
 }
 
@@ -34,6 +33,8 @@ bool PanelKeys::answerKeys() const {
       {"escape", &back}, {"return", &confirm}, {"space", &confirm}, {"left", &previous}, {"right", &next}};
   for (const auto& [key, button] : keys) {
     if (!Input::getKeyDown(key)) continue;
+    // Only a key pressed this frame asks which panel is in front: most frames press none.
+    if (!frontmost()) return false;
     if (pressable(*button)) (*button)->press();
     return true;
   }
