@@ -29,11 +29,20 @@ slingshot_room(slingshot_setup engine/setup slingshot_game slingshot_scene sling
 add_library(slingshot_all INTERFACE)
 target_link_libraries(slingshot_all INTERFACE slingshot_setup slingshot_game slingshot_services slingshot_input)
 
+# CLI11 is header-only and slow to compile (about ten seconds a file): the flags of the game and of
+# every tool are parsed in this one library, built as a single translation unit.
+add_library(slingshot_command_lines STATIC ${CMAKE_SOURCE_DIR}/app/RunOptions.cpp
+  ${CMAKE_SOURCE_DIR}/tools/ToolOptions.cpp)
+set_target_properties(slingshot_command_lines PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+target_include_directories(slingshot_command_lines PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(slingshot_command_lines PRIVATE slingshot_core slingshot_services CLI11::CLI11)
+target_compile_definitions(slingshot_command_lines PRIVATE SLINGSHOT_VERSION="${PROJECT_VERSION}")
+
 file(GLOB app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp)
+list(REMOVE_ITEM app_sources ${CMAKE_SOURCE_DIR}/app/RunOptions.cpp)
 if(app_sources)
   add_executable(slingshot ${app_sources})
-  target_link_libraries(slingshot PRIVATE slingshot_all CLI11::CLI11)
-  target_compile_definitions(slingshot PRIVATE SLINGSHOT_VERSION="${PROJECT_VERSION}")
+  target_link_libraries(slingshot PRIVATE slingshot_all slingshot_command_lines)
   set_target_properties(slingshot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 endif()
 
@@ -64,10 +73,11 @@ slingshot_room(slingshot_level_solver tools/level_solver slingshot_all nlohmann_
 slingshot_room(slingshot_level_check tools/level_check slingshot_level_solver slingshot_all box2d::box2d)
 
 file(GLOB tool_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/*.cpp)
+list(REMOVE_ITEM tool_sources ${CMAKE_SOURCE_DIR}/tools/ToolOptions.cpp)
 foreach(source ${tool_sources})
   get_filename_component(tool_name ${source} NAME_WE)
   add_executable(${tool_name} ${source})
-  target_link_libraries(${tool_name} PRIVATE slingshot_all CLI11::CLI11)
+  target_link_libraries(${tool_name} PRIVATE slingshot_all slingshot_command_lines)
 endforeach()
 target_link_libraries(level_solver PRIVATE slingshot_level_solver)
 target_link_libraries(level_check PRIVATE slingshot_level_check slingshot_level_solver)

@@ -13,8 +13,6 @@
 
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -30,6 +28,7 @@
 #include "game/platform/drawing.h"
 #include "game/world/Explodable.h"
 #include "game/world/LevelEditor.h"
+#include "tools/ToolOptions.h"
 
 namespace fs = std::filesystem;
 
@@ -39,14 +38,7 @@ constexpr int ViewWidth = 1024;
 constexpr int ViewHeight = 768;
 constexpr float ViewMargin = 1.25f;  // the picture shows this much more than the outlines' extent
 
-struct Request {
-  std::string command;
-  std::string scene;
-  std::vector<std::string> objects;  // empty: every Explodable the scene file lists
-  fs::path view;
-  fs::path content = SLINGSHOT_CONTENT_DIR;
-  std::uint64_t seed = 1;
-};
+using Request = sg::FragmentToolOptions;
 
 sg::BakeOperations explodableOperations() {
   auto explodable = [](sg::Component& c) -> sg::Explodable& { return dynamic_cast<sg::Explodable&>(c); };
@@ -126,27 +118,8 @@ void run(const Request& request, const fs::path& saveDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Bakes the fragments of breakable objects into a scene file, deletes them, or draws them."};
   Request request;
-  app.add_option("--content", request.content, "the content folder")->check(CLI::ExistingDirectory);
-  app.add_option("--seed", request.seed, "seed of the random cut points (the game's default: 1)");
-  app.require_subcommand(1);
-  app.fallthrough();  // --content and --seed may follow the command
-  struct Command {
-    const char* name;
-    const char* help;
-  };
-  for (Command command : {Command{"bake", "make new fragments and store them in the scene file"},
-                          Command{"delete", "remove the stored fragments from the scene file"},
-                          Command{"view", "draw the stored fragments' outlines over their objects"}}) {
-    CLI::App* sub = app.add_subcommand(command.name, command.help);
-    sub->add_option("scene", request.scene, "scene name, as in content/scenes/index.json")->required();
-    sub->add_option("--object", request.objects, "path of one object (repeatable); every Explodable when left out");
-    CLI::Option* view = sub->add_option("--view", request.view, "PNG file to draw the outlines into");
-    if (std::string(command.name) == "view") view->required();
-    sub->callback([&request, name = std::string(command.name)] { request.command = name; });
-  }
-  CLI11_PARSE(app, argc, argv);
+  if (auto exitCode = sg::parseFragmentToolOptions(argc, argv, request)) return *exitCode;
 
   fs::path saveDir = fs::temp_directory_path() / ("fragment_tool-" + std::to_string(::getpid()));
   int status = 0;

@@ -1,8 +1,6 @@
 // Makes every sound of the game from scratch and writes them as 16-bit mono WAV files.
 // Sounds are built from sine partials, noise from a fixed-seed generator and simple filters,
 // so the same build always writes the same bytes.
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "tools/ToolOptions.h"
 
 namespace fs = std::filesystem;
 
@@ -568,10 +568,9 @@ const Sound sounds[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Synthesises the game's sound effects and music loops as WAV files"};
-  std::string outputDir = std::string(SLINGSHOT_CONTENT_DIR) + "/audio";
-  app.add_option("--out", outputDir, "folder to write the WAV files into");
-  CLI11_PARSE(app, argc, argv);
+  sg::MakeSoundsOptions options;
+  if (auto exitCode = sg::parseMakeSoundsOptions(argc, argv, options)) return *exitCode;
+  const std::string& outputDir = options.outputDir;
 
   try {
     fs::create_directories(outputDir);

@@ -4,8 +4,6 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -14,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "tools/ToolOptions.h"
 
 namespace fs = std::filesystem;
 
@@ -290,18 +290,9 @@ void writeMockMenu(const SpriteFolder& sprites, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Checks that every sprite loads and draws contact sheets and mock screens to look at"};
-  std::string spritesDir = std::string(SLINGSHOT_CONTENT_DIR) + "/sprites";
-  std::string sheetPath = "sprite_sheet.png";
-  std::string levelPath;
-  std::string menuPath;
-  std::string world = "forest";
-  app.add_option("--sprites", spritesDir, "folder of SVG sprites")->check(CLI::ExistingDirectory);
-  app.add_option("--sheet", sheetPath, "contact sheet PNG to write");
-  app.add_option("--level", levelPath, "mock 1280x720 level PNG to write");
-  app.add_option("--world", world, "backdrop and ground of the mock level")->check(CLI::IsMember({"forest", "desert"}));
-  app.add_option("--menu", menuPath, "mock 1280x720 menu PNG to write");
-  CLI11_PARSE(app, argc, argv);
+  sg::SpriteSheetOptions options;
+  if (auto exitCode = sg::parseSpriteSheetOptions(argc, argv, options)) return *exitCode;
+  const auto& [spritesDir, sheetPath, levelPath, menuPath, world] = options;
 
   if (IMG_Init(IMG_INIT_PNG) == 0) {
     std::cerr << "cannot start SDL2_image: " << IMG_GetError() << '\n';
