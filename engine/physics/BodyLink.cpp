@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/ObjectPath.h"
 #include "engine/physics/NumberText.h"
-#include "engine/physics/SameBits.h"
 
 namespace sg {
 
@@ -31,15 +30,6 @@ std::string where(const Rigidbody2D& rigidbody) {
   return "Rigidbody2D on '" + objectPath(rigidbody.gameObject()) + "'";
 }
 }  // namespace
-
-BodyLink::Settings BodyLink::Settings::of(const Rigidbody2D& r) {
-  return {r.bodyType, r.mass, r.gravityScale, r.linearDrag, r.angularDrag, r.fixedRotation};
-}
-
-bool BodyLink::Settings::same(const Settings& o) const {
-  return type == o.type && sameBits(mass, o.mass) && sameBits(gravityScale, o.gravityScale) &&
-         sameBits(linearDrag, o.linearDrag) && sameBits(angularDrag, o.angularDrag) && fixedRotation == o.fixedRotation;
-}
 
 // The body is made as Box2D is asked for one directly: its settings and placement in its
 // definition, rather than made static at the origin and then changed setting by setting. The
@@ -150,13 +140,6 @@ void BodyLink::pushPlacement() {
   body_->SetAwake(true);
   copiedPosition_ = body_->GetPosition();
   copiedAngle_ = body_->GetAngle();
-}
-
-bool BodyLink::mayHaveMoved() {
-  bool awake = body_->IsAwake();
-  bool may = awake || awakeAtLastStep_;  // a body that fell asleep in this step moved in it
-  awakeAtLastStep_ = awake;
-  return may;
 }
 
 bool BodyLink::movedSinceCopy() const {

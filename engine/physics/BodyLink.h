@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/physics/SameBits.h"
 #include "game/platform/physics.h"
 
 namespace sg {
@@ -25,13 +26,24 @@ struct BodyLink {
   Rigidbody2D& rigidbody() const { return rigidbody_; }
   /// The b2Body, owned by the link.
   b2Body& body() const { return *body_; }
+  /// True when the settings, the mass and the object's placement are those the body has, so that
+  /// synchronize has nothing to do (the test every body meets before every step).
+  bool upToDate() const {
+    return !massChanged_ && rigidbody_.gameObject().placementVersion() == seenVersion_ &&
+           Settings::of(rigidbody_).same(settings_);
+  }
   /// Before a step: pushes changed settings, the mass and a placement written by game code into the body.
   void synchronize();
   /// A fixture joined or left the body: the mass is spread over the fixtures again before the step.
   void markMassChanged() { massChanged_ = true; }
   /// After a step: false for a body asleep now and at the step before, which physics did not move;
   /// a cheap test that spares the pose comparison for the resting bodies of a level.
-  bool mayHaveMoved();
+  bool mayHaveMoved() {
+    bool awake = body_->IsAwake();
+    bool may = awake || awakeAtLastStep_;  // a body that fell asleep in this step moved in it
+    awakeAtLastStep_ = awake;
+    return may;
+  }
   /// True for a dynamic or kinematic body that physics moved since its pose was last copied.
   bool movedSinceCopy() const;
   /// Notes the pose just copied to the object, and the object's placement version after the copy.
@@ -42,8 +54,14 @@ struct BodyLink {
     BodyType type = BodyType::Dynamic;
     float mass = 0, gravityScale = 0, linearDrag = 0, angularDrag = 0;
     bool fixedRotation = false;
-    static Settings of(const Rigidbody2D& rigidbody);
-    bool same(const Settings& other) const;
+    static Settings of(const Rigidbody2D& r) {
+      return {r.bodyType, r.mass, r.gravityScale, r.linearDrag, r.angularDrag, r.fixedRotation};
+    }
+    bool same(const Settings& o) const {
+      return type == o.type && sameBits(mass, o.mass) && sameBits(gravityScale, o.gravityScale) &&
+             sameBits(linearDrag, o.linearDrag) && sameBits(angularDrag, o.angularDrag) &&
+             fixedRotation == o.fixedRotation;
+    }
   };
   /// Pushes the settings that differ from the last ones (all of them when `everything`).
   void apply(const Settings& settings, bool everything);

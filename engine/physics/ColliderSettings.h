@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/physics/SameBits.h"
 #include "game/platform/physics.h"
 
 namespace sg {
@@ -24,11 +25,31 @@ struct ColliderSettings {
   /// True when the outline fields (offset, radius, size, points) are those of `collider`.
   bool sameOutline(const Collider2D& collider) const;
   /// True when friction, bounciness and the trigger flag are those of `collider`.
-  bool sameMaterial(const Collider2D& collider) const;
+  bool sameMaterial(const Collider2D& collider) const {
+    return collider.isTrigger == isTrigger && sameBits(collider.friction, friction) &&
+           sameBits(collider.bounciness, bounciness);
+  }
   /// Takes the outline fields of `collider`, whose kind must be `kind`.
   void copyOutline(const Collider2D& collider);
   /// Takes friction, bounciness and the trigger flag of `collider`.
   void copyMaterial(const Collider2D& collider);
 };
+
+// Both comparisons run for every collider before every step, so they are inline. The kind is
+// fixed per collider, so the casts below are static ones chosen by it.
+inline bool ColliderSettings::sameOutline(const Collider2D& collider) const {
+  if (!sameBits(collider.offset, offset)) return false;
+  switch (kind) {
+    case ColliderKind::Circle:
+      return sameBits(static_cast<const CircleCollider2D&>(collider).radius, radius);
+    case ColliderKind::Box:
+      return sameBits(static_cast<const BoxCollider2D&>(collider).size, size);
+    case ColliderKind::Polygon:
+      return sameBits(static_cast<const PolygonCollider2D&>(collider).points, points);
+    case ColliderKind::Unknown:
+      return true;
+  }
+  return true;
+}
 
 }  // namespace sg

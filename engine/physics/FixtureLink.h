@@ -37,6 +37,11 @@ struct FixtureLink {
   GameObject& involvedObject() const;
   /// True when game code moved the collider's object (or an ancestor) since the last synchronize.
   bool placementChanged() const { return collider_.gameObject().placementVersion() != seenVersion_; }
+  /// True when neither the placement nor any field the fixtures were built from changed since the
+  /// last synchronize, which then has nothing to do (the test every collider meets before every step).
+  bool upToDate() const {
+    return !needsBuild_ && !placementChanged() && settings_.sameOutline(collider_) && settings_.sameMaterial(collider_);
+  }
   /// Before a step or query: rebuilds the fixtures when the carrier, placement or outline changed,
   /// else pushes friction, bounciness and the trigger flag. `recheckPlacement` after any move or membership change.
   void synchronize(BodyLink* carrier, bool recheckPlacement);

@@ -94,10 +94,12 @@ void PhysicsWorld::synchronize() {
   // Colliders first: a rebuilt fixture changes its carrier's mass, which the bodies then spread.
   bool membershipChanged = std::exchange(membershipChanged_, false);
   for (auto& link : colliders_) {
+    if (!membershipChanged && link->upToDate()) continue;
     bool recheck = membershipChanged || link->placementChanged();
     link->synchronize(recheck ? carrierOf(link->collider()) : link->carrier(), recheck);
   }
-  for (auto& link : bodies_) link->synchronize();
+  for (auto& link : bodies_)
+    if (!link->upToDate()) link->synchronize();
 }
 
 BodyLink* PhysicsWorld::carrierOf(const Collider2D& collider) const {
