@@ -63,6 +63,8 @@ int runWindow(Engine& engine, const RunOptions& options) {
     float frameTime = std::min(static_cast<float>((now - last) / ticksPerSecond), kLongestFrame);
     last = now;
     running = engine.runFrame(frameTime);
+    // The moment a player first sees the game, for timing the launch.
+    if (engine.clock().frame == 1) Log::debug("first frame shown");
   }
   if (!options.screenshotFile.empty())
     renderScreenshot(engine.world(), engine.screenWidth(), engine.screenHeight(), options.screenshotFile,

@@ -68,6 +68,7 @@ std::filesystem::path ContentRoot::resolve(std::string_view relative, const Json
 std::string ContentRoot::displayName(std::string_view relative) const { return label_ + "/" + std::string(relative); }
 
 void ContentRoot::requireAsset(std::string_view name, AssetKind kind, const JsonPlace& from) const {
+  if (found_.count({kind, std::string(name)})) return noteRequired(name, kind);
   resolve(name, from);  // names the asset as given when it climbs out or is absolute
   AssetFiles files = assetFiles(kind);
   std::string tried;
@@ -76,14 +77,18 @@ void ContentRoot::requireAsset(std::string_view name, AssetKind kind, const Json
     for (const std::string& extension : files.extensions) {
       std::error_code error;
       if (!std::filesystem::is_regular_file(resolve(stem + extension, from), error)) continue;
-      if (kind == AssetKind::Sprite) requiredSprites_.emplace(name);
-      if (kind == AssetKind::Audio) requiredClips_.emplace(name);
-      return;
+      found_.emplace(kind, name);
+      return noteRequired(name, kind);
     }
     tried += (tried.empty() ? "" : ", ") + displayName(stem) + files.extensions.front();
     for (std::size_t i = 1; i < files.extensions.size(); ++i) tried += " or " + files.extensions[i];
   }
   throw SceneError(from, "no " + std::string(files.kind) + " '" + std::string(name) + "' (" + tried + ")");
+}
+
+void ContentRoot::noteRequired(std::string_view name, AssetKind kind) const {
+  if (kind == AssetKind::Sprite) requiredSprites_.emplace(name);
+  if (kind == AssetKind::Audio) requiredClips_.emplace(name);
 }
 
 SceneAssets ContentRoot::takeRequiredAssets() const {

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Backends.h"
@@ -25,14 +26,19 @@ class ContentRoot {
   std::string displayName(std::string_view relative) const;
   /// Throws SceneError at `from` unless an asset `name` of `kind` exists: a sprite "balls/ball0" as
   /// balls/ball0 or sprites/balls/ball0 (.svg or .png), an audio clip "audio/whoosh" as audio/whoosh.wav
-  /// or .ogg, a font "fonts/DejaVuSans-Bold" as fonts/DejaVuSans-Bold.ttf.
+  /// or .ogg, a font "fonts/DejaVuSans-Bold" as fonts/DejaVuSans-Bold.ttf. An asset found once is taken
+  /// as there from then on: scenes name the same pictures hundreds of times, and each look is a dozen
+  /// file system calls.
   void requireAsset(std::string_view name, AssetKind kind, const JsonPlace& from) const;
   /// The sprites and clips that requireAsset found since the last call, then forgets them.
   SceneAssets takeRequiredAssets() const;
 
  private:
+  void noteRequired(std::string_view name, AssetKind kind) const;
+
   std::filesystem::path canonical_;
   mutable std::set<std::string> requiredSprites_, requiredClips_;
+  mutable std::set<std::pair<AssetKind, std::string>> found_;
   std::string label_;
 };
 

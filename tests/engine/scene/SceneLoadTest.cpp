@@ -160,6 +160,19 @@ TEST_F(SceneLoadTest, ALoadReplacesTheSceneButKeepsObjectsKeptAcrossLoads) {
   EXPECT_EQ(roots[1]->name(), "new");
 }
 
+TEST_F(SceneLoadTest, EachLoadNamesTheAssetsItUsesEvenWhenFoundBefore) {
+  loadScene("first", R"({"objects": [{"name": "a", "components": [{"type": "Launcher",
+      "sprite": "balls/ball0", "clip": "audio/whoosh"}]}]})");
+  loadScene("second", R"({"objects": [{"name": "a", "components": [{"type": "Launcher",
+      "sprite": "balls/ball0"}]}]})");
+  SceneAssets assets = scenes().assetsOfLastLoad();
+  EXPECT_EQ(assets.sprites, std::vector<std::string>{"balls/ball0"});
+  EXPECT_TRUE(assets.clips.empty());
+  write("scenes/third.json", R"({"objects": [{"name": "a", "components": [{"type": "Launcher",
+      "clip": "balls/ball0"}]}]})");
+  EXPECT_NE(loadError("third"), "loaded") << "a name found as a sprite is not thereby an audio clip";
+}
+
 TEST_F(SceneLoadTest, IndexListsTheScenesInBuildOrder) {
   write("scenes/index.json", R"({"scenes": ["menu", "1", "2"]})");
   EXPECT_EQ(scenes().sceneNames(), (std::vector<std::string>{"menu", "1", "2"}));
