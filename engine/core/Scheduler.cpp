@@ -58,10 +58,15 @@ void Scheduler::resumeAfterPhysicsStep(World& world, double now) {
 }
 
 void Scheduler::invoke(const Component& owner, double dueTime, std::function<void()> call) {
-  calls_.push_back({owner.self(), {}, dueTime, std::move(call)});
+  addCall({owner.self(), {}, dueTime, std::move(call)});
 }
 
-void Scheduler::removeAt(const Ref<GameObject>& object, double dueTime) { calls_.push_back({{}, object, dueTime, {}}); }
+void Scheduler::removeAt(const Ref<GameObject>& object, double dueTime) { addCall({{}, object, dueTime, {}}); }
+
+void Scheduler::addCall(DelayedCall call) {
+  if (calls_.size() == calls_.capacity()) eraseDoneLead();  // the room of done calls before more room
+  calls_.push_back(std::move(call));
+}
 
 std::shared_ptr<TweenState> Scheduler::addTween(TweenState tween) {
   tweens_.push_back(std::make_shared<TweenState>(std::move(tween)));
@@ -82,17 +87,35 @@ void Scheduler::runDue(World& world, double now) {
 }
 
 void Scheduler::runDueCalls(World& world, double now) {
-  for (std::size_t i = 0, n = calls_.size(); i < n; ++i) {
-    if (now < calls_[i].dueTime) continue;
-    calls_[i].done = true;
-    if (calls_[i].removal) {
-      world.destroyAtEndOfFrame(*calls_[i].removal);
-    } else if (Component* owner = calls_[i].owner.tryGet()) {
-      std::function<void()> call = std::move(calls_[i].call);  // the call may schedule more, growing calls_
+  // Counted from the first waiting call: a call that schedules more may erase the done lead,
+  // which moves every entry but keeps its place behind the first waiting one.
+  for (std::size_t k = 0, n = calls_.size() - firstCall_; k < n; ++k) {
+    DelayedCall& entry = calls_[firstCall_ + k];
+    if (now < entry.dueTime) continue;
+    entry.done = true;
+    if (entry.removal) {
+      world.destroyAtEndOfFrame(*entry.removal);
+    } else if (Component* owner = entry.owner.tryGet()) {
+      std::function<void()> call = std::move(entry.call);  // the call may schedule more, growing calls_
       world.callMoment(*owner, Moment::DelayedCall, call);
     }
   }
-  std::erase_if(calls_, [](const DelayedCall& c) { return c.done; });
+  dropCallsIf([](const DelayedCall& c) { return c.done; });
+}
+
+// Calls fall due mostly in the order they were made, so the done ones usually lead the list: they
+// are passed over and freed together later, instead of moving every waiting call down each frame.
+template <class Predicate>
+void Scheduler::dropCallsIf(Predicate drop) {
+  while (firstCall_ < calls_.size() && drop(calls_[firstCall_])) calls_[firstCall_++] = {};
+  if (firstCall_ * 2 >= calls_.size()) eraseDoneLead();
+  calls_.erase(std::remove_if(calls_.begin() + static_cast<std::ptrdiff_t>(firstCall_), calls_.end(), drop),
+               calls_.end());
+}
+
+void Scheduler::eraseDoneLead() {
+  calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(firstCall_));
+  firstCall_ = 0;
 }
 
 void Scheduler::advanceTweens(World& world, double now) {
@@ -119,7 +142,7 @@ void Scheduler::dropOrphans() {
   for (auto& entry : routines_)
     if (!entry.owner) destroyHandle(entry);
   std::erase_if(routines_, [](const RoutineEntry& e) { return !e.handle; });
-  std::erase_if(calls_, [](const DelayedCall& c) { return c.removal ? !c.removal : !c.owner; });
+  dropCallsIf([](const DelayedCall& c) { return c.removal ? !c.removal : !c.owner; });
   std::erase_if(tweens_, [](const auto& t) { return t->done || !t->object; });
 }
 

@@ -56,7 +56,7 @@ class Scheduler {
   /// Drops every entry whose owner is gone.
   void dropOrphans();
   /// How many routines, delayed calls, removals and tweens are waiting (benches tell quiet frames by it).
-  std::size_t pendingCount() const { return routines_.size() + calls_.size() + tweens_.size(); }
+  std::size_t pendingCount() const { return routines_.size() + calls_.size() - firstCall_ + tweens_.size(); }
 
  private:
   struct RoutineEntry {
@@ -69,17 +69,22 @@ class Scheduler {
   struct DelayedCall {
     Ref<Component> owner;
     Ref<GameObject> removal;  // set for a delayed removal instead of a call
-    double dueTime;
+    double dueTime = 0;
     std::function<void()> call;
     bool done = false;
   };
   void resume(World& world, RoutineEntry& entry, double now);
   void advanceTweens(World& world, double now);
   void runDueCalls(World& world, double now);
+  void addCall(DelayedCall call);
+  template <class Predicate>
+  void dropCallsIf(Predicate drop);
+  void eraseDoneLead();
   static void destroyHandle(RoutineEntry& entry);
 
   std::vector<RoutineEntry> routines_;
-  std::vector<DelayedCall> calls_;
+  std::vector<DelayedCall> calls_;  // those before firstCall_ are done and emptied
+  std::size_t firstCall_ = 0;
   std::vector<std::shared_ptr<TweenState>> tweens_;
   long physicsSteps_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -46,6 +47,11 @@ std::string_view momentName(Moment moment) {
 }
 
 World::World(const ComponentRegistry& registry) : registry_(registry) {}
+
+std::size_t World::nextTypeSlot() {
+  static std::atomic<std::size_t> slots{0};
+  return slots++;
+}
 
 World::~World() {
   // Components see no moments while the world is torn down; their handles go empty.

@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -84,7 +83,7 @@ class World {
   /// calls until a component is added, enabled, disabled or removed (the main camera is asked often).
   template <class T>
   T* firstActiveAndEnabled() const {
-    FirstFound& slot = firstFound_[std::type_index(typeid(T))];
+    FirstFound& slot = firstFoundOf(typeSlot<T>());
     if (slot.changes != changes_ || !slot.valid) slot = {findFirst<T>(), changes_, true};
     return static_cast<T*>(slot.component);
   }
@@ -146,6 +145,17 @@ class World {
     std::uint64_t changes = 0;
     bool valid = false;
   };
+  // Each type asked for gets a slot number once, so that finding its answer is an index, not a hash.
+  static std::size_t nextTypeSlot();
+  template <class T>
+  static std::size_t typeSlot() {
+    static const std::size_t slot = nextTypeSlot();
+    return slot;
+  }
+  FirstFound& firstFoundOf(std::size_t slot) const {
+    if (slot >= firstFound_.size()) firstFound_.resize(slot + 1);
+    return firstFound_[slot];
+  }
   void removeTree(GameObject& object);
   void compact();
 
@@ -161,9 +171,9 @@ class World {
   std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> byTag_;
   std::uint64_t nextObject_ = 0;
   std::uint64_t changes_ = 0;
-  std::vector<Component*> subtreeScratch_;  // activationChanged's list, kept between calls
-  bool refreshing_ = false;                 // bumped when a component is added, enabled, disabled or removed
-  mutable std::unordered_map<std::type_index, FirstFound> firstFound_;
+  std::vector<Component*> subtreeScratch_;      // activationChanged's list, kept between calls
+  bool refreshing_ = false;                     // bumped when a component is added, enabled, disabled or removed
+  mutable std::vector<FirstFound> firstFound_;  // by type slot
   std::vector<GameObject*> pendingRemoval_;
   std::vector<Component*> heldComponents_;
   bool holding_ = false;

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
@@ -106,6 +107,8 @@ class Component;
 class GameObject;
 struct Collision;
 struct TriggerContact;
+template <class T>
+bool isA(const Component& component);
 
 /// The Ref of a component as a more derived type; empty when it is not one.
 template <class T, class U>
@@ -139,7 +142,10 @@ class Component {
   /// A handle to this component.
   template <class T = Component>
   Ref<T> self() const {
-    return refCast<T>(Ref<Component>(const_cast<Component*>(this), life_));
+    // isA's kept answer rather than a dynamic_cast: components hand out handles to themselves every frame.
+    if constexpr (!std::is_same_v<T, Component>)
+      if (!isA<T>(*this)) return {};
+    return Ref<T>(static_cast<T*>(const_cast<Component*>(this)), life_);
   }
 
   // Moments, in the order an object meets them; override the ones needed.

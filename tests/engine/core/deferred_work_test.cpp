@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "game/platform/time.h"
 #include "game/platform/tween.h"
 #include "tests/support/CoreFixture.h"
@@ -95,6 +100,31 @@ TEST_F(DeferredWorkTest, EachDelayedCallFiresOnceAfterItsOwnDelay) {
   };
   runFrames(40);
   EXPECT_EQ(firedAt, (std::vector<long>{30, 31, 32}));
+}
+
+// Calls made every frame with three delays fall due out of the order they were made, and every
+// fourth makes another call when it runs: each fires once, in the frame its delay ends, and calls
+// due in the same frame fire in the order they were made.
+TEST_F(DeferredWorkTest, CallsDueOutOfOrderOrMadeInsideCallsFireOnceInTheirFrameInTheOrderMade) {
+  auto& probe = addProbe("owner");
+  using Firing = std::pair<long, int>;  // frame, the call's number in the order made
+  std::vector<Firing> fired, expected;
+  int made = 0;
+  std::function<void(float, long)> make = [&](float delay, long framesOn) {
+    int number = made++;
+    expected.push_back({Time::frameCount() + framesOn, number});
+    invoke(probe, delay, [&, number] {
+      fired.push_back({Time::frameCount(), number});
+      if (number % 4 == 0) make(0, 1);  // made during the walk, so run by the next one
+    });
+  };
+  probe.onUpdate = [&] {
+    long frame = Time::frameCount();
+    if (frame < 60) make(0.055f + 0.1f * static_cast<float>(frame % 3), 4 + 6 * (frame % 3));
+  };
+  runFrames(90);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(fired, expected);
 }
 
 TEST_F(DeferredWorkTest, TweenArrivesExactlyAndCompletesOnce) {
