@@ -14,6 +14,7 @@ ComponentTypeInfo& ComponentRegistry::insert(std::string name, std::type_index t
   info->type = type;
   info->create = std::move(create);
   byType_.emplace(type, info.get());
+  byTypeName_.emplace(type.name(), info.get());
   types_.push_back(std::move(info));
   return *types_.back();
 }
@@ -25,6 +26,7 @@ const ComponentTypeInfo* ComponentRegistry::find(std::string_view name) const {
 }
 
 const ComponentTypeInfo* ComponentRegistry::find(std::type_index type) const {
+  if (auto same = byTypeName_.find(type.name()); same != byTypeName_.end()) return same->second;
   auto found = byType_.find(type);
   return found == byType_.end() ? nullptr : found->second;
 }

@@ -157,9 +157,13 @@ Ref<Component> GameObject::addComponent(std::string_view typeName) {
 }
 
 Ref<Component> GameObject::addComponent(std::type_index type) {
+  Component* added = addRegistered(type);
+  return added ? added->self() : Ref<Component>();
+}
+
+Component* GameObject::addRegistered(std::type_index type) {
   const ComponentTypeInfo* info = world_ ? world_->registry().find(type) : nullptr;
-  if (!info) return {};
-  return world_->addComponent(*this, *info)->self();
+  return info ? world_->addComponent(*this, *info) : nullptr;
 }
 
 std::vector<Ref<Component>> GameObject::components() const {

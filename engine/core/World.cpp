@@ -258,6 +258,10 @@ void World::tagChanged(GameObject& object, const std::string& previousTag) {
 
 void World::indexTag(GameObject& object) {
   auto& tagged = byTag_[object.tag_];
+  if (tagged.empty() || tagged.back()->creationOrder_ < object.creationOrder_) {
+    tagged.push_back(&object);  // the newest object: no search
+    return;
+  }
   auto later = std::upper_bound(tagged.begin(), tagged.end(), object.creationOrder_,
                                 [](std::uint64_t order, const GameObject* o) { return order < o->creationOrder_; });
   tagged.insert(later, &object);
@@ -287,7 +291,11 @@ void World::forEachStarted(const std::vector<Component*>& list, Moment moment, B
 void World::awaitStart(Component& c) {
   if (c.started_ || c.awaitingStart_) return;
   c.awaitingStart_ = true;
-  // In creation order, as if every component were walked.
+  // In creation order, as if every component were walked; a new component goes last without a search.
+  if (awaitingStart_.empty() || awaitingStart_.back()->creationOrder_ < c.creationOrder_) {
+    awaitingStart_.push_back(&c);
+    return;
+  }
   auto later =
       std::upper_bound(awaitingStart_.begin(), awaitingStart_.end(), c.creationOrder_,
                        [](std::uint64_t order, const Component* other) { return order < other->creationOrder_; });

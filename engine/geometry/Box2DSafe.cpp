@@ -36,17 +36,26 @@ double convexWidth(std::span<const Point> polygon) {
   for (std::size_t i = 0; i < n; ++i) {
     const Point a = polygon[i];
     const Point b = polygon[i + 1 == n ? 0 : i + 1];
-    // Distances from the edge's line, as cross / length: one division per edge, not per point.
-    const double perLength = 1.0 / distance(a, b);
-    double widest = 0.0;
-    for (std::size_t k = 2, j = i + 2 >= n ? i + 2 - n : i + 2; k < n; ++k, j = j + 1 == n ? 0 : j + 1) {
-      const double left = cross(a, b, polygon[j]) * perLength;
-      if (left < kMinVertexDeviation) {
-        return -1.0;
+    // A point's distance from the edge's line is cross / length. Scaling by the positive
+    // 1 / length keeps the points' order (rounding included), so only the nearest and the
+    // farthest point need the product.
+    double nearest = std::numeric_limits<double>::infinity();
+    double farthest = 0.0;
+    // Every point but a and b, in two runs that need no wrapping.
+    auto measure = [&](std::size_t from, std::size_t to) {
+      for (std::size_t j = from; j < to; ++j) {
+        const double side = cross(a, b, polygon[j]);
+        nearest = std::min(nearest, side);
+        farthest = std::max(farthest, side);
       }
-      widest = std::max(widest, left);
+    };
+    measure(i + 2, n);
+    measure(i + 1 == n ? 1 : 0, i);
+    const double perLength = 1.0 / distance(a, b);
+    if (nearest * perLength < kMinVertexDeviation) {
+      return -1.0;
     }
-    width = std::min(width, widest);
+    width = std::min(width, std::max(0.0, farthest * perLength));  // 0 for a NaN, as from a zero-length edge
   }
   return width;
 }

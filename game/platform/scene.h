@@ -251,7 +251,9 @@ class GameObject {
   /// Adds a registered component type by its C++ type; the moments start as for any component.
   template <class T>
   Ref<T> addComponent() {
-    return refCast<T>(addComponent(std::type_index(typeid(T))));
+    // The registry made this component for typeid(T), so it is a T: no dynamic_cast needed.
+    Component* added = addRegistered(std::type_index(typeid(T)));
+    return added ? Ref<T>(static_cast<T*>(added), added->life_) : Ref<T>();
   }
   /// Adds a component by its registered type name; empty Ref for an unknown name.
   Ref<Component> addComponent(std::string_view typeName);
@@ -265,6 +267,8 @@ class GameObject {
   friend class PhysicsWorld;
   friend class ContactDispatcher;
   GameObject() = default;
+  /// A new component of a registered type, or nullptr for a type the registry does not know.
+  Component* addRegistered(std::type_index type);
   void markPlacementChanged();
   void setWorldPlacementFromPhysics(Vec2 position, float degrees);
   /// Recomputes the cached hierarchy flag of this object and its subtree from their parents.
@@ -531,7 +535,10 @@ class ComponentRegistry {
  private:
   ComponentTypeInfo& insert(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> create);
   std::vector<std::unique_ptr<ComponentTypeInfo>> types_;
-  std::unordered_map<std::type_index, const ComponentTypeInfo*> byType_;  // addComponent<T> looks up by type
+  std::unordered_map<std::type_index, const ComponentTypeInfo*> byType_;
+  // addComponent<T> looks up by type: by the address of the type's name first, which every use
+  // of a type in one program shares and which hashes without reading the name.
+  std::unordered_map<const char*, const ComponentTypeInfo*> byTypeName_;
 };
 
 /// Registers every game component; defined in game/components.cpp.
