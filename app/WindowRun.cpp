@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Runs.h"
@@ -12,6 +14,7 @@
 #include "engine/render/ButtonInput.h"
 #include "engine/render/FocusLossPause.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/RasterBatch.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/services/ShareDesktopSheet.h"
@@ -35,6 +38,20 @@ void restorePlacement(Window& window, const DesktopSettings& settings, const Run
   window.place({saved.x, saved.y, saved.width, saved.height, saved.fullscreen});
 }
 
+// The drawable size the window is about to have, so that the first scene's sprites can be rasterised
+// while it opens; nothing when it opens fullscreen (the desktop's size is not known before).
+std::optional<SDL_Point> expectedDrawableSize(const DesktopSettings& settings, const RunOptions& options) {
+  if (!settings.window || options.sizeGiven) return SDL_Point{options.width, options.height};
+  if (settings.window->fullscreen) return std::nullopt;
+  return SDL_Point{settings.window->width, settings.window->height};
+}
+
+std::unique_ptr<RasterBatch> rasteriseFirstScene(Engine& engine, const DesktopSettings& settings,
+                                                 const RunOptions& options) {
+  std::optional<SDL_Point> screen = expectedDrawableSize(settings, options);
+  return screen ? rasteriseLoadedScene(engine, contentDirectory(options), *screen) : nullptr;
+}
+
 void rememberPlacement(const Window& window, DesktopSettings& settings) {
   const Window::Placement now = window.placement();
   settings.window = DesktopSettings::Placement{now.x, now.y, now.width, now.height, now.fullscreen};
@@ -44,6 +61,7 @@ void rememberPlacement(const Window& window, DesktopSettings& settings) {
 int runWindow(Engine& engine, const RunOptions& options) {
   const auto settingsFile = DesktopSettings::defaultFile();
   DesktopSettings settings = settingsFile ? DesktopSettings::load(*settingsFile, report) : DesktopSettings{};
+  std::unique_ptr<RasterBatch> firstSprites = rasteriseFirstScene(engine, settings, options);
   auto events = std::make_unique<SdlInput>();
   Window window(options.width, options.height);
   window.setIcon(contentDirectory(options) / "icons" / "slingshot.svg");
@@ -53,7 +71,7 @@ int runWindow(Engine& engine, const RunOptions& options) {
     if (settings.pauseOnFocusLoss && focusLost(event)) pauseForFocusLoss(engine.world());
   });
   engine.setInput(std::make_unique<ButtonInput>(std::move(events)));
-  engine.setRender(std::make_unique<Renderer>(window.renderer(), contentDirectory(options)));
+  engine.setRender(std::make_unique<Renderer>(window.renderer(), contentDirectory(options), std::move(firstSprites)));
   ShareSheets::install(std::make_unique<ShareDesktopSheet>());
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());

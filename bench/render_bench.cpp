@@ -12,7 +12,10 @@
 //     textures read at their own size, blended, one copy each; and the longest frame after the
 //     first, which must stay under 20 ms.
 //   - Loading: a new game engine to the menu's first frame, and a load of level 1 from the menu
-//     to its first frame, each under 100 ms (medians of 5).
+//     to its first frame, each under 100 ms (medians of 5). The engine is set up as the game's
+//     window run sets it up (sound device, saved record in a folder, house ads), and the menu's
+//     sprites are rasterised on worker threads from the scene's load on, as the game does while it
+//     opens its window (the window itself is opened once, outside the figure).
 // Both sides present with vsync, as the game's window does. The engine gets the scene's sprites
 // ahead of its first frame, as a scene load hands them over.
 // Counters: engine_fps, plain_fps, fps_ratio (engine / plain) and ratio_to_limit (0.95 / fps_ratio).
@@ -28,6 +31,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -39,6 +43,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/MainCamera.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/RasterBatch.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenMapping.h"
@@ -625,6 +630,18 @@ void playLevel1(benchmark::State& state, bool software) {
       {side + " renderer, level 1: longest frame after the first", longestMs, kLongestFrameLimitMs, "ms"});
 }
 
+/// An engine set up as the game's window run sets it up: the sound device, the saved record in the
+/// folder `saveDir` (kept from one launch to the next, as a player's is) and the house ads.
+std::unique_ptr<sg::Engine> launchedEngine(const std::filesystem::path& saveDir) {
+  sg::GameEngineOptions options;
+  options.saveDir = saveDir;
+  options.soundDevice = true;
+  options.ads = sg::AdsMode::House;
+  auto engine = sg::makeGameEngine(options);
+  engine->setScreenSize(kWidth, kHeight);
+  return engine;
+}
+
 void loadMenuThenLevel1(benchmark::State& state, bool software) {
   Target target(software);
   if (!target.renderer()) {
@@ -632,12 +649,15 @@ void loadMenuThenLevel1(benchmark::State& state, bool software) {
     return;
   }
   state.SetLabel(target.name());
+  const std::filesystem::path saveDir =
+      std::filesystem::temp_directory_path() / ("slingshot-load-bench-" + std::to_string(SDL_GetTicks64()));
   std::vector<double> toMenu, toLevel;
   for (auto _ : state) {
     auto start = Clock::now();
-    auto engine = gameEngine();
+    auto engine = launchedEngine(saveDir);
     engine->loadSceneNow(engine->scenes()->sceneNames().front());
-    engine->setRender(std::make_unique<sg::Renderer>(target.renderer()));
+    auto menuSprites = sg::rasteriseLoadedScene(*engine, SLINGSHOT_CONTENT_DIR, {kWidth, kHeight});
+    engine->setRender(std::make_unique<sg::Renderer>(target.renderer(), SLINGSHOT_CONTENT_DIR, std::move(menuSprites)));
     engine->runFrame(kFrameTime);
     auto menuShown = Clock::now();
     engine->requestLoad("1");
@@ -647,6 +667,7 @@ void loadMenuThenLevel1(benchmark::State& state, bool software) {
     toLevel.push_back(Seconds(levelShown - menuShown).count() * 1e3);
     engine->setRender(nullptr);
   }
+  std::filesystem::remove_all(saveDir);
   double menuMs = sg::bench::median(toMenu), levelMs = sg::bench::median(toLevel);
   state.counters["to_menu_ms"] = menuMs;
   state.counters["menu_to_level1_ms"] = levelMs;

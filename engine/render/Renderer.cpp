@@ -9,13 +9,15 @@ namespace {
 constexpr Color kNoCameraBackground{0, 0, 0, 1};
 }
 
-Renderer::Renderer(SDL_Renderer* target, std::filesystem::path content)
+Renderer::Renderer(SDL_Renderer* target, std::filesystem::path content, std::unique_ptr<RasterBatch> early)
     : painter_(target),
       textures_(target, AssetFiles(content)),
       texts_(target, AssetFiles(content)),
       world_(painter_, textures_),
       canvas_(painter_, textures_, texts_),
-      immediate_(painter_, textures_, texts_) {}
+      immediate_(painter_, textures_, texts_) {
+  textures_.expect(std::move(early));
+}
 
 void Renderer::prepare(const SceneAssets& assets) {
   int width = 0, height = 0;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/Backends.h"
 #include "engine/render/CanvasPass.h"
@@ -22,8 +23,10 @@ namespace sg {
 class Renderer : public RenderBackend {
  public:
   /// Draws onto `target`, which the caller owns and keeps alive longer than this renderer;
-  /// sprites and fonts are read from the folder `content`.
-  explicit Renderer(SDL_Renderer* target, std::filesystem::path content = SLINGSHOT_CONTENT_DIR);
+  /// sprites and fonts are read from the folder `content`. `early`, when given, holds the first
+  /// scene's sprites, rasterised while the caller set up the target (TextureCache::expect).
+  explicit Renderer(SDL_Renderer* target, std::filesystem::path content = SLINGSHOT_CONTENT_DIR,
+                    std::unique_ptr<RasterBatch> early = nullptr);
 
   /// Rasterises the scene's sprites on worker threads for the drawing surface's size.
   void prepare(const SceneAssets& assets) override;

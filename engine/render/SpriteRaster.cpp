@@ -121,4 +121,11 @@ SpriteRaster SpriteRaster::of(const std::filesystem::path& file, SDL_Point scree
   return raster;
 }
 
+double SpriteRaster::ownArea(const std::filesystem::path& file) {
+  if (file.extension() != ".svg") return 0;
+  std::optional<std::string> bytes = readWhole(file);
+  std::optional<SDL_Point> own = bytes ? svgSize(*bytes) : std::nullopt;
+  return own ? static_cast<double>(own->x) * own->y : 0;
+}
+
 }  // namespace sg

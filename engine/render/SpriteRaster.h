@@ -25,6 +25,8 @@ struct SpriteRaster {
 
   /// Decodes `file` for a `screen`-sized drawing surface.
   static SpriteRaster of(const std::filesystem::path& file, SDL_Point screen);
+  /// The picture's own width × height as an SVG file states it; 0 for other files or when unknown.
+  static double ownArea(const std::filesystem::path& file);
 };
 
 }  // namespace sg

@@ -3,18 +3,11 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
-#include <optional>
 #include <stdexcept>
-#include <thread>
 
 #include "engine/core/Log.h"
 
 namespace sg {
-
-namespace {
-constexpr unsigned kMostWorkers = 8;
-}
 
 TextureCache::TextureCache(SDL_Renderer* target, AssetFiles files) : target_(target), files_(std::move(files)) {
   // Load the image codecs here, once, rather than racing for them on the worker threads.
@@ -42,6 +35,8 @@ Vec2 SpriteTexture::textureUv(Vec2 pictureUv) const {
 
 void TextureCache::prepare(const std::vector<std::string>& names, SDL_Point screen) {
   fitScreen(screen);
+  if (expected_ && expected_->screen().x == screen_.x && expected_->screen().y == screen_.y) adopt(*expected_);
+  expected_.reset();
   std::vector<std::string> missing;
   for (const std::string& name : names)
     if (!entries_.count(name)) missing.push_back(name);
@@ -68,36 +63,28 @@ const SpriteTexture* TextureCache::sprite(const std::string& name) {
 
 void TextureCache::load(const std::vector<std::string>& names, SDL_Point screen) {
   if (names.empty()) return;
-  std::vector<std::optional<std::filesystem::path>> files;
-  for (const std::string& name : names) files.push_back(files_.sprite(name));
-  std::vector<SpriteRaster> rasters(names.size());
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i = next++; i < names.size(); i = next++)
-      if (files[i]) rasters[i] = SpriteRaster::of(*files[i], screen);
-  };
-  unsigned workers = std::min<unsigned>(
-      {kMostWorkers, std::max(1u, std::thread::hardware_concurrency()), static_cast<unsigned>(names.size())});
-  std::vector<std::jthread> threads;
-  for (unsigned i = 1; i < workers; ++i) threads.emplace_back(work);
-  work();
-  threads.clear();
+  RasterBatch batch(files_, names, screen);
+  adopt(batch);
+}
+
+void TextureCache::adopt(RasterBatch& batch) {
   // Textures belong to the SDL_Renderer, which only this thread may touch.
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (!files[i]) {
-      Log::warning(files_.expectedSprite(names[i]).string() + ": no sprite '" + names[i] + "' (.svg or .png)");
-      entries_[names[i]] = {};
+  for (const RasterBatch::Picture& picture : batch.finish()) {
+    const std::string& name = picture.name;
+    if (!picture.file) {
+      Log::warning(files_.expectedSprite(name).string() + ": no sprite '" + name + "' (.svg or .png)");
+      entries_[name] = {};
       continue;
     }
-    if (!rasters[i].pixels) {
-      Log::warning(files[i]->string() + ": sprite '" + names[i] + "' " + rasters[i].error);
-      entries_[names[i]] = {};
+    if (!picture.raster.pixels) {
+      Log::warning(picture.file->string() + ": sprite '" + name + "' " + picture.raster.error);
+      entries_[name] = {};
       continue;
     }
-    Entry entry = fromRaster(rasters[i]);
+    Entry entry = fromRaster(picture.raster);
     if (!entry.texture)
-      Log::warning(files[i]->string() + ": no texture for sprite '" + names[i] + "': " + SDL_GetError());
-    entries_[names[i]] = std::move(entry);
+      Log::warning(picture.file->string() + ": no texture for sprite '" + name + "': " + SDL_GetError());
+    entries_[name] = std::move(entry);
   }
 }
 

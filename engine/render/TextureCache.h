@@ -2,12 +2,14 @@
 
 #include <SDL2/SDL.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/render/AssetFiles.h"
+#include "engine/render/RasterBatch.h"
 #include "engine/render/SdlHandles.h"
 #include "engine/render/SpriteRaster.h"
 
@@ -37,6 +39,9 @@ class TextureCache {
   /// `target` must outlive the cache.
   TextureCache(SDL_Renderer* target, AssetFiles files);
 
+  /// Takes the pictures of `batch`, started earlier, at the next prepare for the screen it was
+  /// started for (for another screen they are dropped and rasterised again).
+  void expect(std::unique_ptr<RasterBatch> batch) { expected_ = std::move(batch); }
   /// Reads and rasterises the sprites `names` not yet held on worker threads, for a `screen`-sized
   /// surface, and makes their textures before returning.
   void prepare(const std::vector<std::string>& names, SDL_Point screen);
@@ -57,6 +62,8 @@ class TextureCache {
   };
   /// Rasterises `names` (which must not be held yet, or be replaced) in parallel into entries.
   void load(const std::vector<std::string>& names, SDL_Point screen);
+  /// Makes the textures of a finished batch's pictures, replacing entries of the same names.
+  void adopt(RasterBatch& batch);
   Entry fromRaster(const SpriteRaster& raster);
   Entry fromSurface(SDL_Surface* surface);
 
@@ -64,6 +71,7 @@ class TextureCache {
   AssetFiles files_;
   std::unordered_map<std::string, Entry> entries_;
   SDL_Point screen_{0, 0};  // the surface size the held sprites were rasterised for
+  std::unique_ptr<RasterBatch> expected_;
   TextureHandle whiteTexture_;
   SpriteTexture white_;
 };

@@ -1,6 +1,6 @@
 // Sprite textures made ahead of the first frame: pictures larger than the screen rasterised for
 // it (and again when the screen grows), clear margins left out, opaque pictures told apart, and bad
-// names answered once.
+// names answered once; pictures rasterised ahead taken only for the screen they were made for.
 
 #include <gtest/gtest.h>
 
@@ -71,6 +71,21 @@ TEST_F(TextureCacheTest, AMissingOrBrokenSpriteIsNoTexture) {
   EXPECT_EQ(cache.sprite("missing"), nullptr);
   EXPECT_EQ(cache.sprite("broken"), nullptr);
   EXPECT_NE(cache.sprite("small"), nullptr);
+}
+
+TEST_F(TextureCacheTest, PicturesRasterisedAheadServeTheScreenTheyWereMadeFor) {
+  struct Case {
+    SDL_Point ahead, screen;
+    int pixels;  // the wide picture's width in its texture
+  };
+  for (Case c : {Case{{100, 50}, {100, 50}, 100}, Case{{200, 100}, {100, 50}, 100}}) {
+    TextureCache fresh{target.renderer(), AssetFiles(content.path())};
+    fresh.expect(std::make_unique<RasterBatch>(AssetFiles(content.path()), std::vector<std::string>{"wide"}, c.ahead));
+    fresh.prepare({"wide", "small"}, c.screen);
+    ASSERT_NE(fresh.sprite("wide"), nullptr);
+    EXPECT_EQ(pixelsOf(*fresh.sprite("wide")).x, c.pixels) << "made ahead for " << c.ahead.x << "x" << c.ahead.y;
+    EXPECT_NE(fresh.sprite("small"), nullptr) << "what the batch did not hold is rasterised then";
+  }
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "engine/render/RasterBatch.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Engine.h"
+
+namespace sg {
+
+namespace {
+constexpr unsigned kMostWorkers = 8;
+}
+
+RasterBatch::RasterBatch(const AssetFiles& files, const std::vector<std::string>& names, SDL_Point screen)
+    : screen_(screen) {
+  std::vector<double> areas;
+  for (const std::string& name : names) {
+    pictures_.push_back({name, files.sprite(name), {}});
+    areas.push_back(pictures_.back().file ? SpriteRaster::ownArea(*pictures_.back().file) : 0);
+    order_.push_back(order_.size());
+  }
+  std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) { return areas[a] > areas[b]; });
+  unsigned workers = std::min<unsigned>(
+      {kMostWorkers, std::max(1u, std::thread::hardware_concurrency()), static_cast<unsigned>(names.size())});
+  for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
+}
+
+void RasterBatch::work() {
+  for (std::size_t next = next_++; next < order_.size(); next = next_++) {
+    Picture& picture = pictures_[order_[next]];
+    if (picture.file) picture.raster = SpriteRaster::of(*picture.file, screen_);
+  }
+}
+
+std::vector<RasterBatch::Picture> RasterBatch::finish() {
+  threads_.clear();
+  return std::move(pictures_);
+}
+
+std::unique_ptr<RasterBatch> rasteriseLoadedScene(Engine& engine, const std::filesystem::path& content,
+                                                  SDL_Point screen) {
+  if (!engine.scenes()) return nullptr;
+  return std::make_unique<RasterBatch>(AssetFiles(content), engine.scenes()->assetsOfLastLoad().sprites, screen);
+}
+
+}  // namespace sg

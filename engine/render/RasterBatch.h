@@ -1,0 +1,55 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/render/AssetFiles.h"
+#include "engine/render/SpriteRaster.h"
+
+namespace sg {
+
+class Engine;
+
+/// Sprites rasterised for a `screen`-sized surface on worker threads that start at once, so that the
+/// caller can go on with other set-up (the app opens its window) while they run. The largest pictures
+/// go first: they take longest. Destroying a batch waits for its threads.
+class RasterBatch {
+ public:
+  struct Picture {
+    std::string name;
+    std::optional<std::filesystem::path> file;  ///< nothing when no file holds the sprite
+    SpriteRaster raster;
+  };
+
+  RasterBatch(const AssetFiles& files, const std::vector<std::string>& names, SDL_Point screen);
+  RasterBatch(const RasterBatch&) = delete;
+  RasterBatch& operator=(const RasterBatch&) = delete;
+
+  SDL_Point screen() const { return screen_; }
+  /// Waits for the last picture, then hands every one over in the order of the names (the batch
+  /// holds none after).
+  std::vector<Picture> finish();
+
+ private:
+  void work();
+
+  SDL_Point screen_;
+  std::vector<Picture> pictures_;     // in the order of the names
+  std::vector<std::size_t> order_;    // indices into pictures_, largest picture first
+  std::atomic<std::size_t> next_{0};
+  std::vector<std::jthread> threads_;
+};
+
+/// A batch of the sprites of the scene `engine` loaded last, for a `screen`-sized surface, with the
+/// sprite files of the folder `content`; nullptr when the engine has no scene library.
+std::unique_ptr<RasterBatch> rasteriseLoadedScene(Engine& engine, const std::filesystem::path& content,
+                                                  SDL_Point screen);
+
+}  // namespace sg
