@@ -41,8 +41,8 @@ class RasterBatch {
   void work();
 
   SDL_Point screen_;
-  std::vector<Picture> pictures_;     // in the order of the names
-  std::vector<std::size_t> order_;    // indices into pictures_, largest picture first
+  std::vector<Picture> pictures_;   // in the order of the names
+  std::vector<std::size_t> order_;  // indices into pictures_, largest picture first
   std::atomic<std::size_t> next_{0};
   std::vector<std::jthread> threads_;
 };
