@@ -92,11 +92,22 @@ void GameObject::setLocalPosition(Vec3 position) {
   markPlacementChanged();
 }
 
-Vec3 GameObject::position() const {
-  if (!parent_) return localPosition_;
-  Vec2 xy = parent_->transformPoint(localPosition_.xy());
-  return {xy.x, xy.y, parent_->position().z + localPosition_.z};
+const GameObject::WorldPlacement& GameObject::worldPlacement() const {
+  if (worldPlacementKnown_) return worldPlacement_;
+  if (parent_) {
+    const WorldPlacement& p = parent_->worldPlacement();
+    Vec2 xy = p.position.xy() + rotate(scaled(localPosition_.xy(), p.scale), p.rotation);
+    worldPlacement_ = {{xy.x, xy.y, p.position.z + localPosition_.z},
+                       p.rotation + localRotation_,
+                       {p.scale.x * localScale_.x, p.scale.y * localScale_.y, p.scale.z * localScale_.z}};
+  } else {
+    worldPlacement_ = {localPosition_, localRotation_, localScale_};
+  }
+  worldPlacementKnown_ = true;
+  return worldPlacement_;
 }
+
+Vec3 GameObject::position() const { return worldPlacement().position; }
 
 void GameObject::setPosition(Vec3 position) {
   if (!parent_) {
@@ -112,7 +123,7 @@ void GameObject::setLocalRotation(float degrees) {
   markPlacementChanged();
 }
 
-float GameObject::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
+float GameObject::rotation() const { return worldPlacement().rotation; }
 
 void GameObject::setRotation(float degrees) { setLocalRotation(parent_ ? degrees - parent_->rotation() : degrees); }
 
@@ -121,11 +132,7 @@ void GameObject::setLocalScale(Vec3 scale) {
   markPlacementChanged();
 }
 
-Vec3 GameObject::lossyScale() const {
-  if (!parent_) return localScale_;
-  Vec3 p = parent_->lossyScale();
-  return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
-}
+Vec3 GameObject::lossyScale() const { return worldPlacement().scale; }
 
 Vec2 GameObject::transformPoint(Vec2 local) const {
   return position().xy() + rotate(scaled(local, lossyScale()), rotation());
@@ -137,6 +144,7 @@ Vec2 GameObject::inverseTransformPoint(Vec2 world) const {
 
 void GameObject::markPlacementChanged() {
   placementVersion_ = ++nextPlacementVersion;
+  worldPlacementKnown_ = false;
   for (GameObject* c : children_) c->markPlacementChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // This frame's pointer, touch, wheel and key state; filled by an InputBackend.
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ struct InputState {
   Vec2 pointer;            // pixels, bottom-left origin
   std::vector<Touch> touches;
   Vec2 wheel;
-  std::set<std::string> keysDown;  // pressed this frame, lower-case names
+  std::set<std::string, std::less<>> keysDown;  // pressed this frame, lower-case names (asked by string_view)
 
   /// Clears the per-frame edges, keeping what is held and where the pointer is.
   void beginFrame() {

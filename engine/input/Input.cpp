@@ -22,6 +22,6 @@ Touch getTouch(int index) {
 }
 
 Vec2 mouseScrollDelta() { return state().wheel; }
-bool getKeyDown(std::string_view key) { return state().keysDown.contains(std::string(key)); }
+bool getKeyDown(std::string_view key) { return state().keysDown.contains(key); }
 
 }  // namespace sg::Input

@@ -271,6 +271,13 @@ class GameObject {
   Component* addRegistered(std::type_index type);
   void markPlacementChanged();
   void setWorldPlacementFromPhysics(Vec2 position, float degrees);
+  /// World position, rotation and scale, worked out from the parent's when first asked after a change.
+  struct WorldPlacement {
+    Vec3 position;
+    float rotation = 0;
+    Vec3 scale;
+  };
+  const WorldPlacement& worldPlacement() const;
   /// Recomputes the cached hierarchy flag of this object and its subtree from their parents.
   void refreshActiveInHierarchy();
 
@@ -285,7 +292,9 @@ class GameObject {
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
   std::uint64_t placementVersion_ = 0;
-  std::uint64_t creationOrder_ = 0;  // the world's count of objects made before this one
+  mutable WorldPlacement worldPlacement_;
+  mutable bool worldPlacementKnown_ = false;  // cleared with this object's and every ancestor's changes
+  std::uint64_t creationOrder_ = 0;           // the world's count of objects made before this one
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;

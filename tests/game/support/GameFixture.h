@@ -74,7 +74,7 @@ class TestPointer : public InputBackend {
   Vec2 world_;
   std::optional<Vec2> screen_;
   bool down_ = false, up_ = false, held_ = false;
-  std::set<std::string> keys_;
+  std::set<std::string, std::less<>> keys_;
   std::vector<Touch> touches_;
   float wheel_ = 0;
 };
