@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <numbers>
+#include <typeindex>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/World.h"
@@ -33,6 +35,13 @@ void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (object_ && object_->world_) object_->world_->enabledChanged(*this);
+}
+
+std::size_t Component::findTypeSlot() const {
+  static std::unordered_map<std::type_index, std::uint32_t> slots;
+  auto found = slots.try_emplace(std::type_index(typeid(*this)), static_cast<std::uint32_t>(slots.size())).first;
+  typeSlot_ = found->second + 1;
+  return found->second;
 }
 
 bool Component::isActiveAndEnabled() const {

@@ -139,6 +139,9 @@ class Component {
 
   template <class T>
   Ref<T> getComponent() const;
+  /// A number from 0 for this component's dynamic type, the same for every component of that type
+  /// (isA keeps its answers by it).
+  std::size_t dynamicTypeSlot() const { return typeSlot_ ? typeSlot_ - 1 : findTypeSlot(); }
   /// A handle to this component.
   template <class T = Component>
   Ref<T> self() const {
@@ -169,22 +172,23 @@ class Component {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
-  bool awaitingStart_ = false;  // in the world's list of components to start
-  bool enabledSeen_ = false;    // onEnable delivered and onDisable not since
+  bool awaitingStart_ = false;          // in the world's list of components to start
+  bool enabledSeen_ = false;            // onEnable delivered and onDisable not since
+  mutable std::uint32_t typeSlot_ = 0;  // 1 + dynamicTypeSlot(), 0 until first asked
   std::uint64_t creationOrder_ = 0;
+  std::size_t findTypeSlot() const;
 };
 
-/// Whether `component` is a T: dynamic_cast's answer, worked out once per dynamic type and kept,
-/// since the game looks components up by type every frame.
+/// Whether `component` is a T: dynamic_cast's answer, worked out once per dynamic type and kept
+/// by its slot, since the game looks components up by type every frame.
 template <class T>
 bool isA(const Component& component) {
-  static std::vector<std::pair<const std::type_info*, bool>> known;  // few types per T
-  const std::type_info* type = &typeid(component);
-  for (const auto& [t, is] : known)
-    if (t == type) return is;
-  bool is = dynamic_cast<const T*>(&component) != nullptr;
-  known.emplace_back(type, is);
-  return is;
+  enum : std::uint8_t { Unknown, No, Yes };
+  static std::vector<std::uint8_t> answers;  // by dynamic type slot
+  std::size_t slot = component.dynamicTypeSlot();
+  if (slot >= answers.size()) answers.resize(slot + 1, Unknown);
+  if (answers[slot] == Unknown) answers[slot] = dynamic_cast<const T*>(&component) ? Yes : No;
+  return answers[slot] == Yes;
 }
 
 /// A named, tagged scene object with a 2D transform (positions keep a z).
