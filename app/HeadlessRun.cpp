@@ -32,7 +32,7 @@ int runHeadless(Engine& engine, const RunOptions& options) {
   std::unique_ptr<OffscreenTarget> picture;
   if (!options.screenshotFile.empty()) {
     picture = std::make_unique<OffscreenTarget>(options.width, options.height);
-    engine.setRender(std::make_unique<Renderer>(picture->renderer(), contentDirectory(options)));
+    engine.setRender(std::make_unique<Renderer>(picture->renderer(), AssetFiles(contentDirectory(options))));
   }
   std::ofstream dump;
   if (!options.dumpFile.empty()) {

@@ -46,10 +46,10 @@ std::optional<SDL_Point> expectedDrawableSize(const DesktopSettings& settings, c
   return SDL_Point{settings.window->width, settings.window->height};
 }
 
-std::unique_ptr<RasterBatch> rasteriseFirstScene(Engine& engine, const DesktopSettings& settings,
-                                                 const RunOptions& options) {
+std::unique_ptr<RasterBatch> rasteriseFirstScene(Engine& engine, const AssetFiles& files,
+                                                 const DesktopSettings& settings, const RunOptions& options) {
   std::optional<SDL_Point> screen = expectedDrawableSize(settings, options);
-  return screen ? rasteriseLoadedScene(engine, contentDirectory(options), *screen) : nullptr;
+  return screen ? rasteriseLoadedScene(engine, files, *screen) : nullptr;
 }
 
 void rememberPlacement(const Window& window, DesktopSettings& settings) {
@@ -61,7 +61,9 @@ void rememberPlacement(const Window& window, DesktopSettings& settings) {
 int runWindow(Engine& engine, const RunOptions& options) {
   const auto settingsFile = DesktopSettings::defaultFile();
   DesktopSettings settings = settingsFile ? DesktopSettings::load(*settingsFile, report) : DesktopSettings{};
-  std::unique_ptr<RasterBatch> firstSprites = rasteriseFirstScene(engine, settings, options);
+  // A player's later launches read the sprites this one rasterises.
+  const AssetFiles files(contentDirectory(options), RasterStore::userDirectory());
+  std::unique_ptr<RasterBatch> firstSprites = rasteriseFirstScene(engine, files, settings, options);
   auto events = std::make_unique<SdlInput>();
   Window window(options.width, options.height);
   window.setIcon(contentDirectory(options) / "icons" / "slingshot.svg");
@@ -71,7 +73,7 @@ int runWindow(Engine& engine, const RunOptions& options) {
     if (settings.pauseOnFocusLoss && focusLost(event)) pauseForFocusLoss(engine.world());
   });
   engine.setInput(std::make_unique<ButtonInput>(std::move(events)));
-  engine.setRender(std::make_unique<Renderer>(window.renderer(), contentDirectory(options), std::move(firstSprites)));
+  engine.setRender(std::make_unique<Renderer>(window.renderer(), files, std::move(firstSprites)));
   ShareSheets::install(std::make_unique<ShareDesktopSheet>());
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());

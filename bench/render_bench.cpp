@@ -15,7 +15,8 @@
 //     to its first frame, each under 100 ms (medians of 5). The engine is set up as the game's
 //     window run sets it up (sound device, saved record in a folder, house ads), and the menu's
 //     sprites are rasterised on worker threads from the scene's load on, as the game does while it
-//     opens its window (the window itself is opened once, outside the figure).
+//     opens its window (the window itself is opened once, outside the figure). A first launch
+//     finds no rasterised sprites kept; a later one reads the menu's that the first one kept.
 // Both sides present with vsync, as the game's window does. The engine gets the scene's sprites
 // ahead of its first frame, as a scene load hands them over.
 // Counters: engine_fps, plain_fps, fps_ratio (engine / plain) and ratio_to_limit (0.95 / fps_ratio).
@@ -649,32 +650,44 @@ void loadMenuThenLevel1(benchmark::State& state, bool software) {
     return;
   }
   state.SetLabel(target.name());
-  const std::filesystem::path saveDir =
+  const std::filesystem::path home =
       std::filesystem::temp_directory_path() / ("slingshot-load-bench-" + std::to_string(SDL_GetTicks64()));
-  std::vector<double> toMenu, toLevel;
-  for (auto _ : state) {
+  const sg::AssetFiles files(SLINGSHOT_CONTENT_DIR, home / "rasters");
+  // A launch to the menu's first frame, as the game's window run makes it.
+  auto launch = [&](std::vector<double>& toMenu) {
     auto start = Clock::now();
-    auto engine = launchedEngine(saveDir);
+    auto engine = launchedEngine(home / "save");
     engine->loadSceneNow(engine->scenes()->sceneNames().front());
-    auto menuSprites = sg::rasteriseLoadedScene(*engine, SLINGSHOT_CONTENT_DIR, {kWidth, kHeight});
-    engine->setRender(std::make_unique<sg::Renderer>(target.renderer(), SLINGSHOT_CONTENT_DIR, std::move(menuSprites)));
+    auto menuSprites = sg::rasteriseLoadedScene(*engine, files, {kWidth, kHeight});
+    engine->setRender(std::make_unique<sg::Renderer>(target.renderer(), files, std::move(menuSprites)));
     engine->runFrame(kFrameTime);
+    toMenu.push_back(Seconds(Clock::now() - start).count() * 1e3);
+    return engine;
+  };
+  std::vector<double> firstToMenu, laterToMenu, toLevel;
+  for (auto _ : state) {
+    std::filesystem::remove_all(home / "rasters");  // a player's first launch: nothing kept yet
+    launch(firstToMenu)->setRender(nullptr);
+    auto engine = launch(laterToMenu);
     auto menuShown = Clock::now();
     engine->requestLoad("1");
     engine->runFrame(kFrameTime);
-    auto levelShown = Clock::now();
-    toMenu.push_back(Seconds(menuShown - start).count() * 1e3);
-    toLevel.push_back(Seconds(levelShown - menuShown).count() * 1e3);
+    toLevel.push_back(Seconds(Clock::now() - menuShown).count() * 1e3);
     engine->setRender(nullptr);
   }
-  std::filesystem::remove_all(saveDir);
-  double menuMs = sg::bench::median(toMenu), levelMs = sg::bench::median(toLevel);
-  state.counters["to_menu_ms"] = menuMs;
+  std::filesystem::remove_all(home);
+  double firstMs = sg::bench::median(firstToMenu), laterMs = sg::bench::median(laterToMenu);
+  double levelMs = sg::bench::median(toLevel);
+  state.counters["first_to_menu_ms"] = firstMs;
+  state.counters["later_to_menu_ms"] = laterMs;
   state.counters["menu_to_level1_ms"] = levelMs;
   std::string side = software ? "software" : "default";
   sg::bench::verdicts().push_back(
-      {side + " renderer: new engine to the menu's first frame", menuMs, kLoadLimitMs, "ms"});
-  sg::bench::verdicts().push_back({side + " renderer: menu to level 1's first frame", levelMs, kLoadLimitMs, "ms"});
+      {side + " renderer, first launch: new engine to the menu's first frame", firstMs, kLoadLimitMs, "ms"});
+  sg::bench::verdicts().push_back(
+      {side + " renderer, later launch: new engine to the menu's first frame", laterMs, kLoadLimitMs, "ms"});
+  sg::bench::verdicts().push_back(
+      {side + " renderer: menu to level 1's first frame (its sprites not kept yet)", levelMs, kLoadLimitMs, "ms"});
 }
 
 void BM_FrameDefaultRenderer(benchmark::State& state) { runFrames(state, false); }

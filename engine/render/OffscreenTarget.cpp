@@ -25,7 +25,7 @@ void renderScreenshot(World& world, int width, int height, const std::filesystem
                       const std::filesystem::path& content) {
   OffscreenTarget target(width, height);
   {
-    Renderer renderer(target.renderer(), content);
+    Renderer renderer(target.renderer(), AssetFiles(content));
     renderer.draw(world);
   }
   target.savePng(path);

@@ -12,7 +12,7 @@ constexpr unsigned kMostWorkers = 8;
 }
 
 RasterBatch::RasterBatch(const AssetFiles& files, const std::vector<std::string>& names, SDL_Point screen)
-    : screen_(screen) {
+    : screen_(screen), store_(files.rasterCache()) {
   std::vector<double> areas;
   for (const std::string& name : names) {
     pictures_.push_back({name, files.sprite(name), {}});
@@ -28,7 +28,7 @@ RasterBatch::RasterBatch(const AssetFiles& files, const std::vector<std::string>
 void RasterBatch::work() {
   for (std::size_t next = next_++; next < order_.size(); next = next_++) {
     Picture& picture = pictures_[order_[next]];
-    if (picture.file) picture.raster = SpriteRaster::of(*picture.file, screen_);
+    if (picture.file) picture.raster = SpriteRaster::of(*picture.file, screen_, store_);
   }
 }
 
@@ -37,10 +37,9 @@ std::vector<RasterBatch::Picture> RasterBatch::finish() {
   return std::move(pictures_);
 }
 
-std::unique_ptr<RasterBatch> rasteriseLoadedScene(Engine& engine, const std::filesystem::path& content,
-                                                  SDL_Point screen) {
+std::unique_ptr<RasterBatch> rasteriseLoadedScene(Engine& engine, const AssetFiles& files, SDL_Point screen) {
   if (!engine.scenes()) return nullptr;
-  return std::make_unique<RasterBatch>(AssetFiles(content), engine.scenes()->assetsOfLastLoad().sprites, screen);
+  return std::make_unique<RasterBatch>(files, engine.scenes()->assetsOfLastLoad().sprites, screen);
 }
 
 }  // namespace sg

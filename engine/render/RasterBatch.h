@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/AssetFiles.h"
+#include "engine/render/RasterStore.h"
 #include "engine/render/SpriteRaster.h"
 
 namespace sg {
@@ -19,7 +20,8 @@ class Engine;
 
 /// Sprites rasterised for a `screen`-sized surface on worker threads that start at once, so that the
 /// caller can go on with other set-up (the app opens its window) while they run. The largest pictures
-/// go first: they take longest. Destroying a batch waits for its threads.
+/// go first: they take longest. Pictures kept by an earlier run in the files' raster cache are read
+/// from there, and those decoded are kept there. Destroying a batch waits for its threads.
 class RasterBatch {
  public:
   struct Picture {
@@ -41,15 +43,15 @@ class RasterBatch {
   void work();
 
   SDL_Point screen_;
+  RasterStore store_;
   std::vector<Picture> pictures_;   // in the order of the names
   std::vector<std::size_t> order_;  // indices into pictures_, largest picture first
   std::atomic<std::size_t> next_{0};
   std::vector<std::jthread> threads_;
 };
 
-/// A batch of the sprites of the scene `engine` loaded last, for a `screen`-sized surface, with the
-/// sprite files of the folder `content`; nullptr when the engine has no scene library.
-std::unique_ptr<RasterBatch> rasteriseLoadedScene(Engine& engine, const std::filesystem::path& content,
-                                                  SDL_Point screen);
+/// A batch of the sprites of the scene `engine` loaded last, for a `screen`-sized surface, from
+/// `files`; nullptr when the engine has no scene library.
+std::unique_ptr<RasterBatch> rasteriseLoadedScene(Engine& engine, const AssetFiles& files, SDL_Point screen);
 
 }  // namespace sg

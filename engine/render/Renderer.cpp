@@ -9,10 +9,10 @@ namespace {
 constexpr Color kNoCameraBackground{0, 0, 0, 1};
 }
 
-Renderer::Renderer(SDL_Renderer* target, std::filesystem::path content, std::unique_ptr<RasterBatch> early)
+Renderer::Renderer(SDL_Renderer* target, const AssetFiles& files, std::unique_ptr<RasterBatch> early)
     : painter_(target),
-      textures_(target, AssetFiles(content)),
-      texts_(target, AssetFiles(content)),
+      textures_(target, files),
+      texts_(target, files),
       world_(painter_, textures_),
       canvas_(painter_, textures_, texts_),
       immediate_(painter_, textures_, texts_) {

@@ -23,9 +23,9 @@ namespace sg {
 class Renderer : public RenderBackend {
  public:
   /// Draws onto `target`, which the caller owns and keeps alive longer than this renderer;
-  /// sprites and fonts are read from the folder `content`. `early`, when given, holds the first
-  /// scene's sprites, rasterised while the caller set up the target (TextureCache::expect).
-  explicit Renderer(SDL_Renderer* target, std::filesystem::path content = SLINGSHOT_CONTENT_DIR,
+  /// sprites and fonts are read through `files`. `early`, when given, holds the first scene's
+  /// sprites, rasterised while the caller set up the target (TextureCache::expect).
+  explicit Renderer(SDL_Renderer* target, const AssetFiles& files = AssetFiles(SLINGSHOT_CONTENT_DIR),
                     std::unique_ptr<RasterBatch> early = nullptr);
 
   /// Rasterises the scene's sprites on worker threads for the drawing surface's size.

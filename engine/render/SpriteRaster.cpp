@@ -9,6 +9,8 @@
 #include <optional>
 #include <regex>
 
+#include "engine/render/RasterStore.h"
+
 namespace sg {
 
 namespace {
@@ -75,23 +77,20 @@ SurfaceHandle cropped(SDL_Surface* surface, const SDL_Rect& box) {
   return part;
 }
 
-}  // namespace
+/// The size an SVG larger than `screen` is rasterised at: the smallest that covers the screen.
+std::optional<SDL_Point> reducedSize(std::optional<SDL_Point> own, SDL_Point screen) {
+  if (!own || own->x <= 0 || own->y <= 0 || screen.x <= 0 || screen.y <= 0) return std::nullopt;
+  float fit = std::max(static_cast<float>(screen.x) / own->x, static_cast<float>(screen.y) / own->y);
+  if (fit >= 1) return std::nullopt;
+  return SDL_Point{static_cast<int>(std::ceil(own->x * fit)), static_cast<int>(std::ceil(own->y * fit))};
+}
 
-SpriteRaster SpriteRaster::of(const std::filesystem::path& file, SDL_Point screen) {
+/// Decodes `bytes`, at `size` when given (an SVG of its own size `own`), else at its own size.
+SpriteRaster decoded(const std::string& bytes, std::optional<SDL_Point> own, std::optional<SDL_Point> size) {
   SpriteRaster raster;
-  std::optional<std::string> bytes = readWhole(file);
-  if (!bytes) {
-    raster.error = "cannot be read";
-    return raster;
-  }
-  SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-  std::optional<SDL_Point> own = file.extension() == ".svg" ? svgSize(*bytes) : std::nullopt;
-  float fit = own && own->x > 0 && own->y > 0 && screen.x > 0 && screen.y > 0
-                  ? std::max(static_cast<float>(screen.x) / own->x, static_cast<float>(screen.y) / own->y)
-                  : 1;
-  if (fit < 1) {
-    raster.pixels.reset(IMG_LoadSizedSVG_RW(source, static_cast<int>(std::ceil(own->x * fit)),
-                                            static_cast<int>(std::ceil(own->y * fit))));
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (size) {
+    raster.pixels.reset(IMG_LoadSizedSVG_RW(source, size->x, size->y));
     SDL_RWclose(source);
     raster.width = own->x;
     raster.height = own->y;
@@ -118,6 +117,24 @@ SpriteRaster SpriteRaster::of(const std::filesystem::path& file, SDL_Point scree
   } else {
     raster.area = {0, 0, static_cast<float>(raster.width), static_cast<float>(raster.height)};
   }
+  return raster;
+}
+
+}  // namespace
+
+SpriteRaster SpriteRaster::of(const std::filesystem::path& file, SDL_Point screen, const RasterStore& store) {
+  std::optional<std::string> bytes = readWhole(file);
+  if (!bytes) {
+    SpriteRaster raster;
+    raster.error = "cannot be read";
+    return raster;
+  }
+  std::optional<SDL_Point> own = file.extension() == ".svg" ? svgSize(*bytes) : std::nullopt;
+  std::optional<SDL_Point> size = reducedSize(own, screen);
+  RasterKey key{RasterStore::hashOf(*bytes), size ? size->x : 0, size ? size->y : 0};
+  if (std::optional<SpriteRaster> kept = store.read(key)) return std::move(*kept);
+  SpriteRaster raster = decoded(*bytes, own, size);
+  if (raster.pixels) store.write(key, raster);
   return raster;
 }
 

@@ -9,6 +9,8 @@
 
 namespace sg {
 
+class RasterStore;
+
 /// One sprite file decoded into pixels, off the drawing thread. An SVG larger than the screen is
 /// rasterised at the size that just covers the screen (a backdrop never shows more pixels than
 /// the screen has); anything else keeps its own size. A picture with wide transparent margins keeps
@@ -23,8 +25,9 @@ struct SpriteRaster {
   SDL_FRect area{};      ///< the part of the picture `pixels` hold, in its own pixels (y down)
   std::string error;
 
-  /// Decodes `file` for a `screen`-sized drawing surface.
-  static SpriteRaster of(const std::filesystem::path& file, SDL_Point screen);
+  /// Decodes `file` for a `screen`-sized drawing surface, or reads what an earlier run kept of it
+  /// in `store` (and keeps what it decodes there).
+  static SpriteRaster of(const std::filesystem::path& file, SDL_Point screen, const RasterStore& store);
   /// The picture's own width × height as an SVG file states it; 0 for other files or when unknown.
   static double ownArea(const std::filesystem::path& file);
 };

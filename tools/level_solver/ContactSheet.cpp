@@ -44,7 +44,7 @@ void ContactSheet::write(const std::filesystem::path& content, const std::vector
     OffscreenTarget frame(FrameWidth, FrameHeight);
     {
       LevelRun run(content, levels[i], 1, FrameWidth, FrameHeight);
-      run.engine().setRender(std::make_unique<Renderer>(frame.renderer(), content));
+      run.engine().setRender(std::make_unique<Renderer>(frame.renderer(), AssetFiles(content)));
       run.frames(1);
       SDL_RenderPresent(frame.renderer());
       run.engine().setRender(nullptr);  // it draws on the frame: it goes first

@@ -67,7 +67,7 @@ class ScreenshotTest : public RenderFixture {
   /// Runs `frames` engine frames drawn on the offscreen target. With SLINGSHOT_KEEP_SHOTS set, the
   /// picture is also written to <test name>.png in the working directory, to look at.
   void draw(int frames = 1) {
-    engine.setRender(std::make_unique<Renderer>(target.renderer(), content));
+    engine.setRender(std::make_unique<Renderer>(target.renderer(), AssetFiles(content)));
     for (int i = 0; i < frames; ++i) engine.runFrame(1.0f / 60);
     if (std::getenv("SLINGSHOT_KEEP_SHOTS"))
       target.savePng(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
