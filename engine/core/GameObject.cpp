@@ -22,7 +22,9 @@ Vec2 scaled(Vec2 v, Vec3 scale) { return {v.x * scale.x, v.y * scale.y}; }
 Vec2 unscaled(Vec2 v, Vec3 scale) { return {scale.x != 0 ? v.x / scale.x : 0, scale.y != 0 ? v.y / scale.y : 0}; }
 }  // namespace
 
-Component::~Component() { life_->alive = false; }
+Component::~Component() {
+  if (life_) life_->alive = false;
+}
 
 Ref<GameObject> Component::object() const { return object_->self(); }
 
@@ -45,10 +47,16 @@ std::size_t Component::findTypeSlot() const {
 }
 
 bool Component::isActiveAndEnabled() const {
-  return enabled_ && life_->alive && object_ && !object_->removed_ && object_->activeInHierarchy();
+  return enabled_ && life_ && life_->alive && object_ && !object_->removed_ && object_->activeInHierarchy();
 }
 
 GameObject::~GameObject() { life_->alive = false; }
+
+std::shared_ptr<Lifeline> GameObject::componentLifeline() {
+  Lifelines& own = *lifelines_;
+  if (own.given < int(std::size(own.components))) return {lifelines_, &own.components[own.given++]};
+  return std::make_shared<Lifeline>();
+}
 
 void GameObject::refreshActiveInHierarchy() {
   activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);

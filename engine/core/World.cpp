@@ -74,6 +74,7 @@ Component* World::addComponent(GameObject& object, const ComponentTypeInfo& type
   std::unique_ptr<Component> component = type.create();
   Component* c = component.get();
   c->object_ = &object;
+  c->life_ = object.componentLifeline();
   c->typeName_ = &type.name;
   c->creationOrder_ = nextCreation_++;
   object.components_.push_back(std::move(component));

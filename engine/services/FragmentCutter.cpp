@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/core/Engine.h"
 #include "engine/geometry/Cuts.h"
 #include "game/platform/drawing.h"
 #include "game/platform/physics.h"
@@ -22,7 +23,11 @@ FragmentCutter::FragmentCutter(const GameObject& source, FragmentCut kind,
       read_(FragmentSource::read(source, material)),
       sourceZ_(source.position().z),
       sourceRotation_(source.rotation()),
-      sourceScale_(source.lossyScale()) {}
+      sourceScale_(source.lossyScale()),
+      world_(Engine::current().world()),
+      meshType_(world_.registry().find(typeid(MeshRenderer))),
+      colliderType_(world_.registry().find(typeid(PolygonCollider2D))),
+      bodyType_(world_.registry().find(typeid(Rigidbody2D))) {}
 
 std::vector<Ref<GameObject>> FragmentCutter::cut(int extraPoints, int furtherPasses) const {
   int points = std::max(extraPoints, 0);
@@ -70,13 +75,13 @@ Ref<GameObject> FragmentCutter::makePiece(const geometry::Polygon& outline, cons
     points.push_back({p.x - c.x, p.y - c.y});
     uvs.push_back(read_.uvMap.at({p.x, p.y}));
   }
-  Ref<GameObject> piece = Scene::createObject(name);
+  GameObject& piece = world_.create(name);
   Vec2 at = source_.transformPoint({c.x, c.y});
-  piece->setPosition({at.x, at.y, sourceZ_});
-  piece->setRotation(sourceRotation_);
-  piece->setLocalScale(sourceScale_);
+  piece.setPosition({at.x, at.y, sourceZ_});
+  piece.setRotation(sourceRotation_);
+  piece.setLocalScale(sourceScale_);
 
-  MeshRenderer& mesh = *piece->addComponent<MeshRenderer>();
+  MeshRenderer& mesh = add<MeshRenderer>(piece, meshType_);
   mesh.sprite = read_.sprite;
   mesh.vertices = points;
   mesh.uvs = std::move(uvs);
@@ -84,12 +89,12 @@ Ref<GameObject> FragmentCutter::makePiece(const geometry::Polygon& outline, cons
   mesh.sortingLayerName = read_.sortingLayerName;
   mesh.sortingOrder = read_.sortingOrder;
 
-  PolygonCollider2D& collider = *piece->addComponent<PolygonCollider2D>();
+  PolygonCollider2D& collider = add<PolygonCollider2D>(piece, colliderType_);
   collider.points = std::move(points);
   collider.friction = read_.friction;
   collider.bounciness = read_.bounciness;
 
-  Rigidbody2D& body = *piece->addComponent<Rigidbody2D>();
+  Rigidbody2D& body = add<Rigidbody2D>(piece, bodyType_);
   body.bodyType = BodyType::Dynamic;
   if (read_.body) {
     body.mass = std::max(read_.body->massPerArea * static_cast<float>(geometry::area(outline)), LightestPiece);
@@ -98,7 +103,15 @@ Ref<GameObject> FragmentCutter::makePiece(const geometry::Polygon& outline, cons
     body.angularDrag = read_.body->angularDrag;
     body.setVelocity(read_.body->velocity);
   }
-  return piece;
+  return piece.self();
+}
+
+// What piece.addComponent<T>() does, with the type found once per cut; an unregistered type fails
+// as dereferencing that call's empty handle would.
+template <class T>
+T& FragmentCutter::add(GameObject& piece, const ComponentTypeInfo* type) const {
+  if (!type) throw EmptyRefError(typeid(T));
+  return static_cast<T&>(*world_.addComponent(piece, *type));
 }
 
 }  // namespace sg

@@ -12,6 +12,8 @@
 
 namespace sg {
 
+class World;
+
 enum class FragmentCut { Triangle, Voronoi };
 
 class FragmentCutter {
@@ -26,6 +28,8 @@ class FragmentCutter {
  private:
   std::vector<geometry::Polygon> cutParts(const std::vector<geometry::Polygon>& parts, int extraPoints) const;
   Ref<GameObject> makePiece(const geometry::Polygon& outline, const std::string& name) const;
+  template <class T>
+  T& add(GameObject& piece, const ComponentTypeInfo* type) const;
 
   const GameObject& source_;
   FragmentCut kind_;
@@ -34,6 +38,11 @@ class FragmentCutter {
   float sourceZ_;
   float sourceRotation_;
   Vec3 sourceScale_;
+  // The pieces' world and component types, looked up once for every piece.
+  World& world_;
+  const ComponentTypeInfo* meshType_;
+  const ComponentTypeInfo* colliderType_;
+  const ComponentTypeInfo* bodyType_;
 };
 
 }  // namespace sg

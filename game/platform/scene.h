@@ -73,6 +73,14 @@ struct Lifeline {
   bool alive = true;
 };
 
+/// The lifelines of an object and of its first few components, made in one allocation; each
+/// stays alive while any handle to one of them does.
+struct Lifelines {
+  Lifeline object;
+  Lifeline components[4];
+  int given = 0;  ///< component lifelines handed out so far
+};
+
 template <class T>
 class Ref {
  public:
@@ -168,7 +176,7 @@ class Component {
   friend class GameObject;
   GameObject* object_ = nullptr;
   const std::string* typeName_ = nullptr;  // the registry's, which outlives every component
-  std::shared_ptr<Lifeline> life_ = std::make_shared<Lifeline>();
+  std::shared_ptr<Lifeline> life_;         // given by the object when the world adds the component
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -273,6 +281,8 @@ class GameObject {
   GameObject() = default;
   /// A new component of a registered type, or nullptr for a type the registry does not know.
   Component* addRegistered(std::type_index type);
+  /// A lifeline for a new component: one of the object's own while they last.
+  std::shared_ptr<Lifeline> componentLifeline();
   void markPlacementChanged();
   void setWorldPlacementFromPhysics(Vec2 position, float degrees);
   /// World position, rotation and scale, worked out from the parent's when first asked after a change.
@@ -302,7 +312,8 @@ class GameObject {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  std::shared_ptr<Lifeline> life_ = std::make_shared<Lifeline>();
+  std::shared_ptr<Lifelines> lifelines_ = std::make_shared<Lifelines>();
+  std::shared_ptr<Lifeline> life_{lifelines_, &lifelines_->object};
   class World* world_ = nullptr;
 };
 
