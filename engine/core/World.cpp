@@ -244,12 +244,20 @@ std::vector<Ref<GameObject>> World::findWithTag(std::string_view tag) const {
   return found;
 }
 
+// Written over in place: the handles of a list asked for every frame mostly stay as they were.
 void World::findWithTag(std::string_view tag, std::vector<Ref<GameObject>>& found) const {
-  found.clear();
-  auto tagged = byTag_.find(tag);
-  if (tagged == byTag_.end()) return;
-  for (GameObject* o : tagged->second)
-    if (o->activeInHierarchy()) found.push_back(o->self());
+  std::size_t count = 0;
+  if (auto tagged = byTag_.find(tag); tagged != byTag_.end())
+    for (GameObject* o : tagged->second) {
+      if (!o->activeInHierarchy()) continue;
+      if (count == found.size()) {
+        found.push_back(o->self());
+      } else if (found[count].tryGet() != o) {
+        found[count] = o->self();
+      }
+      ++count;
+    }
+  found.resize(count);
 }
 
 void World::tagChanged(GameObject& object, const std::string& previousTag) {

@@ -189,14 +189,21 @@ class Component {
 
 /// Whether `component` is a T: dynamic_cast's answer, worked out once per dynamic type and kept
 /// by its slot, since the game looks components up by type every frame.
+enum class KnownIsA : std::uint8_t { Unknown, No, Yes };
+/// isA's first look at a dynamic type for T, kept in `answers` (out of line: it happens once a type).
+template <class T>
+[[gnu::noinline]] bool learnIsA(const Component& component, std::vector<KnownIsA>& answers) {
+  std::size_t slot = component.dynamicTypeSlot();
+  if (slot >= answers.size()) answers.resize(slot + 1, KnownIsA::Unknown);
+  answers[slot] = dynamic_cast<const T*>(&component) ? KnownIsA::Yes : KnownIsA::No;
+  return answers[slot] == KnownIsA::Yes;
+}
 template <class T>
 bool isA(const Component& component) {
-  enum : std::uint8_t { Unknown, No, Yes };
-  static std::vector<std::uint8_t> answers;  // by dynamic type slot
+  static std::vector<KnownIsA> answers;  // by dynamic type slot
   std::size_t slot = component.dynamicTypeSlot();
-  if (slot >= answers.size()) answers.resize(slot + 1, Unknown);
-  if (answers[slot] == Unknown) answers[slot] = dynamic_cast<const T*>(&component) ? Yes : No;
-  return answers[slot] == Yes;
+  KnownIsA known = slot < answers.size() ? answers[slot] : KnownIsA::Unknown;
+  return known == KnownIsA::Unknown ? learnIsA<T>(component, answers) : known == KnownIsA::Yes;
 }
 
 /// A named, tagged scene object with a 2D transform (positions keep a z).
