@@ -29,12 +29,20 @@ void RasterBatch::work() {
   for (std::size_t next = next_++; next < order_.size(); next = next_++) {
     Picture& picture = pictures_[order_[next]];
     if (picture.file) picture.raster = SpriteRaster::of(*picture.file, screen_, store_);
+    std::lock_guard lock(mutex_);
+    ready_.push_back(order_[next]);
+    finished_.notify_one();
   }
 }
 
-std::vector<RasterBatch::Picture> RasterBatch::finish() {
-  threads_.clear();
-  return std::move(pictures_);
+std::optional<RasterBatch::Picture> RasterBatch::next() {
+  std::unique_lock lock(mutex_);
+  if (handedOver_ == pictures_.size()) return std::nullopt;
+  finished_.wait(lock, [this] { return !ready_.empty(); });
+  std::size_t index = ready_.back();
+  ready_.pop_back();
+  ++handedOver_;
+  return std::move(pictures_[index]);
 }
 
 std::unique_ptr<RasterBatch> rasteriseLoadedScene(Engine& engine, const AssetFiles& files, SDL_Point screen) {

@@ -3,8 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -35,18 +37,22 @@ class RasterBatch {
   RasterBatch& operator=(const RasterBatch&) = delete;
 
   SDL_Point screen() const { return screen_; }
-  /// Waits for the last picture, then hands every one over in the order of the names (the batch
-  /// holds none after).
-  std::vector<Picture> finish();
+  /// Waits for a picture not handed over yet to be ready, then hands it over; nothing once every
+  /// one has been. The caller can so make textures of some while the rest are still rasterised.
+  std::optional<Picture> next();
 
  private:
   void work();
 
   SDL_Point screen_;
   RasterStore store_;
-  std::vector<Picture> pictures_;   // in the order of the names
-  std::vector<std::size_t> order_;  // indices into pictures_, largest picture first
-  std::atomic<std::size_t> next_{0};
+  std::vector<Picture> pictures_;     // in the order of the names
+  std::vector<std::size_t> order_;    // indices into pictures_, largest picture first
+  std::atomic<std::size_t> next_{0};  // the next entry of order_ to rasterise
+  std::mutex mutex_;
+  std::condition_variable finished_;
+  std::vector<std::size_t> ready_;  // indices into pictures_ rasterised and not handed over yet
+  std::size_t handedOver_ = 0;
   std::vector<std::jthread> threads_;
 };
 

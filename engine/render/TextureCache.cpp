@@ -3,6 +3,8 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -68,24 +70,22 @@ void TextureCache::load(const std::vector<std::string>& names, SDL_Point screen)
 }
 
 void TextureCache::adopt(RasterBatch& batch) {
+  std::map<std::string, std::string> warnings;  // told by name once all are in, whichever came first
   // Textures belong to the SDL_Renderer, which only this thread may touch.
-  for (const RasterBatch::Picture& picture : batch.finish()) {
-    const std::string& name = picture.name;
-    if (!picture.file) {
-      Log::warning(files_.expectedSprite(name).string() + ": no sprite '" + name + "' (.svg or .png)");
-      entries_[name] = {};
-      continue;
+  while (std::optional<RasterBatch::Picture> picture = batch.next()) {
+    const std::string& name = picture->name;
+    entries_[name] = {};
+    if (!picture->file) {
+      warnings[name] = files_.expectedSprite(name).string() + ": no sprite '" + name + "' (.svg or .png)";
+    } else if (!picture->raster.pixels) {
+      warnings[name] = picture->file->string() + ": sprite '" + name + "' " + picture->raster.error;
+    } else if (Entry entry = fromRaster(picture->raster); entry.texture) {
+      entries_[name] = std::move(entry);
+    } else {
+      warnings[name] = picture->file->string() + ": no texture for sprite '" + name + "': " + SDL_GetError();
     }
-    if (!picture.raster.pixels) {
-      Log::warning(picture.file->string() + ": sprite '" + name + "' " + picture.raster.error);
-      entries_[name] = {};
-      continue;
-    }
-    Entry entry = fromRaster(picture.raster);
-    if (!entry.texture)
-      Log::warning(picture.file->string() + ": no texture for sprite '" + name + "': " + SDL_GetError());
-    entries_[name] = std::move(entry);
   }
+  for (const auto& [name, warning] : warnings) Log::warning(warning);
 }
 
 TextureCache::Entry TextureCache::fromRaster(const SpriteRaster& raster) {
