@@ -138,7 +138,8 @@ void Engine::runPhysics() {
 
 void Engine::endOfFrame() {
   world_->flushRemovals();
-  scheduler_.dropOrphans();
+  // Deferred work loses its owner only with a removal: a frame that removed nothing leaves none to drop.
+  if (std::exchange(removalsSeen_, world_->removals()) != world_->removals()) scheduler_.dropOrphans();
   if (pendingLoad_) {
     auto request = *std::exchange(pendingLoad_, std::nullopt);
     std::string name;

@@ -131,6 +131,7 @@ class Engine {
   std::unique_ptr<PrefsStore> prefs_;
   std::string activeName_;
   std::optional<std::variant<int, std::string>> pendingLoad_;
+  std::uint64_t removalsSeen_ = 0;  // the world's removals when deferred work last dropped its orphans
   bool quitRequested_ = false;
   bool audioHeld_ = false;  // what the audio backend was last told about the overlay's hold
   int screenWidth_ = 1280;

@@ -165,6 +165,7 @@ bool World::flushRemovals() {
 }
 
 void World::removeTree(GameObject& object) {
+  ++removals_;
   std::vector<GameObject*> tree;
   std::function<void(GameObject&)> collect = [&](GameObject& o) {
     tree.push_back(&o);

@@ -71,6 +71,8 @@ class World {
   void destroyNow(GameObject& object);
   /// Carries out end-of-frame removals; returns true if anything was removed.
   bool flushRemovals();
+  /// Trees removed so far; only a removal ends the lifelines of objects and components.
+  std::uint64_t removals() const { return removals_; }
   /// Removes every object not kept across loads (before a scene load).
   void clearForLoad();
   void keepAcrossLoads(GameObject& object);
@@ -171,6 +173,7 @@ class World {
   std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> byTag_;
   std::uint64_t nextObject_ = 0;
   std::uint64_t changes_ = 0;
+  std::uint64_t removals_ = 0;
   std::vector<Component*> subtreeScratch_;      // activationChanged's list, kept between calls
   bool refreshing_ = false;                     // bumped when a component is added, enabled, disabled or removed
   mutable std::vector<FirstFound> firstFound_;  // by type slot
