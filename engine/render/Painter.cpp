@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "engine/render/SdlHandles.h"
 
@@ -39,22 +40,32 @@ void Painter::clear(Color color) {
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 }
 
-void Painter::texture(SDL_Texture* texture, const Placement& placement, Color tint, float alpha, bool opaque) {
-  SDL_Color c = toSdlColor(tint, alpha);
-  if (c.a == 0) return;
+bool operator==(const TextureCopy& a, const TextureCopy& b) {
+  auto fields = [](const TextureCopy& c) {
+    return std::tie(c.texture, c.rect.x, c.rect.y, c.rect.w, c.rect.h, c.clockwiseDegrees, c.flip, c.modulation.r,
+                    c.modulation.g, c.modulation.b, c.modulation.a, c.setsBlending, c.blends);
+  };
+  return fields(a) == fields(b);
+}
+
+std::optional<TextureCopy> Painter::copyOf(SDL_Texture* texture, const Placement& placement, Color tint, float alpha,
+                                           bool opaque) {
+  TextureCopy copy;
+  copy.texture = texture;
+  copy.modulation = toSdlColor(tint, alpha);
+  if (copy.modulation.a == 0) return std::nullopt;
   bool upright = std::abs(placement.clockwiseDegrees) < kUprightDegrees;
   // Blending costs the software rasterisers most of a full-screen copy; a turned copy has
   // transparent corners, so it keeps blending.
-  if (opaque) SDL_SetTextureBlendMode(texture, c.a == 255 && upright ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
-  SDL_FRect rect{placement.center.x - placement.size.x / 2, placement.center.y - placement.size.y / 2, placement.size.x,
-                 placement.size.y};
-  int flip = (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
+  copy.setsBlending = opaque;
+  copy.blends = !(opaque && copy.modulation.a == 255 && upright);
+  copy.flip = (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_FRect& rect = copy.rect;
+  rect = {placement.center.x - placement.size.x / 2, placement.center.y - placement.size.y / 2, placement.size.x,
+          placement.size.y};
   if (!upright) {
-    SDL_RenderCopyExF(target_, texture, nullptr, &rect, placement.clockwiseDegrees, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
-    return;
+    copy.clockwiseDegrees = placement.clockwiseDegrees;
+    return copy;
   }
   // Upright pictures snap to whole pixels edge by edge, so pictures laid side by side (ground
   // tiles) meet without a seam; and they take SDL's plain copy, which the software renderer does
@@ -64,11 +75,28 @@ void Painter::texture(SDL_Texture* texture, const Placement& placement, Color ti
   rect.y = std::round(rect.y);
   rect.w = right - rect.x;
   rect.h = bottom - rect.y;
-  if (flip == SDL_FLIP_NONE) {
-    SDL_RenderCopyF(target_, texture, nullptr, &rect);
+  return copy;
+}
+
+void Painter::texture(SDL_Texture* texture, const Placement& placement, Color tint, float alpha, bool opaque) {
+  if (auto copy = copyOf(texture, placement, tint, alpha, opaque)) this->texture(*copy);
+}
+
+void Painter::texture(const TextureCopy& copy) {
+  if (copy.setsBlending) SDL_SetTextureBlendMode(copy.texture, copy.blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(copy.texture, copy.modulation.r, copy.modulation.g, copy.modulation.b);
+  SDL_SetTextureAlphaMod(copy.texture, copy.modulation.a);
+  if (copy.clockwiseDegrees != 0 || copy.flip != SDL_FLIP_NONE) {
+    SDL_RenderCopyExF(target_, copy.texture, nullptr, &copy.rect, copy.clockwiseDegrees, nullptr,
+                      static_cast<SDL_RendererFlip>(copy.flip));
   } else {
-    SDL_RenderCopyExF(target_, texture, nullptr, &rect, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyF(target_, copy.texture, nullptr, &copy.rect);
   }
+}
+
+void Painter::cover(SDL_Texture* picture) {
+  SDL_RenderCopy(target_, picture, nullptr, nullptr);
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::triangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,

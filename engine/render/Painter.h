@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/Affine2D.h"
@@ -24,6 +25,19 @@ struct Placement {
   static Placement ofDrawingRect(const Affine2D& toDrawing, Vec2 min, Vec2 max);
 };
 
+/// One texture copy as SDL is asked for it. Two equal copies of a texture put down the same pixels.
+struct TextureCopy {
+  SDL_Texture* texture = nullptr;
+  SDL_FRect rect{};            ///< drawing pixels; whole pixels for an upright copy
+  float clockwiseDegrees = 0;  ///< 0 for an upright copy
+  int flip = SDL_FLIP_NONE;
+  SDL_Color modulation{};     ///< colour and alpha the texture is multiplied by
+  bool setsBlending = false;  ///< an opaque texture, whose blending is chosen copy by copy
+  bool blends = true;         ///< whether this copy blends
+
+  friend bool operator==(const TextureCopy& a, const TextureCopy& b);
+};
+
 /// The renderer's drawing calls on one SDL_Renderer: tinted textures and untextured triangles.
 /// It keeps no state between frames; the caller owns the SDL_Renderer.
 class Painter {
@@ -38,6 +52,14 @@ class Painter {
   /// `texture` at `placement`, multiplied by `tint` (0..1 channels; alpha times `alpha`). An
   /// `opaque` texture (no transparent pixel) drawn upright at full alpha is copied without blending.
   void texture(SDL_Texture* texture, const Placement& placement, Color tint, float alpha = 1, bool opaque = false);
+  /// The copy that texture() makes with the same arguments; nothing when it would show nothing.
+  static std::optional<TextureCopy> copyOf(SDL_Texture* texture, const Placement& placement, Color tint,
+                                           float alpha = 1, bool opaque = false);
+  /// Makes `copy`.
+  void texture(const TextureCopy& copy);
+  /// Covers the whole surface with `picture` (a texture of its size) as it is, and sets alpha
+  /// blending for everything drawn after, as clear does.
+  void cover(SDL_Texture* picture);
   /// Triangles given by `indices` into `vertices` (drawing pixels), textured when `texture` is set.
   void triangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
   /// A one-pixel line between drawing points.

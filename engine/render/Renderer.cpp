@@ -34,9 +34,12 @@ void Renderer::draw(World& world) {
   float now = engine ? static_cast<float>(engine->clock().time) : 0;
 
   const Camera* camera = findMainCamera(world);
-  painter_.clear(camera ? camera->background : kNoCameraBackground);
   ScreenMapping mapping = camera ? ScreenMapping::of(*camera, width, height) : ScreenMapping{{}, 5, width, height};
-  if (camera) world_.draw(world, mapping, now);
+  if (camera) {
+    world_.draw(world, mapping, camera->background, now);
+  } else {
+    painter_.clear(kNoCameraBackground);
+  }
   canvas_.draw(world, width, height);
   GUI::setMatrix(Matrix4{});
   world.runOnGUI();

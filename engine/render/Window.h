@@ -9,9 +9,9 @@
 namespace sg {
 
 /// The game window: resizable, high-DPI aware, titled "Slingshot", with a vsync renderer (SDL's
-/// default accelerated one, else software). The app owns it and keeps it alive longer than the
-/// Renderer drawing on it. The input room polls SDL events and hands each one to handleEvent, which
-/// keeps the engine's screen size in step and toggles fullscreen on F11 and Alt+Enter.
+/// default accelerated one, else software; SDL_RENDER_DRIVER picks another). The app owns it and keeps it alive longer
+/// than the Renderer drawing on it. The input room polls SDL events and hands each one to handleEvent, which keeps the
+/// engine's screen size in step and toggles fullscreen on F11 and Alt+Enter.
 class Window {
  public:
   static constexpr int kWidth = 1280;

@@ -42,6 +42,11 @@ void WorldDrawList::collect(const World& world) {
   });
   sorted_.clear();
   for (const Entry& e : entries_) sorted_.push_back(e.renderer);
+  const int background = sortingLayerIndex("Background");
+  auto backdropEnd = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+    return e.layer != background || !std::holds_alternative<SpriteRenderer*>(e.renderer);
+  });
+  backdropCount_ = static_cast<std::size_t>(backdropEnd - entries_.begin());
 }
 
 }  // namespace sg

@@ -19,6 +19,8 @@ class WorldDrawList {
   void collect(const World& world);
   /// The renderers collected last, back to front; valid until the next collect or a removal.
   const std::vector<Renderer>& renderers() const { return sorted_; }
+  /// How many renderers at the front of the list are sprites of the Background layer: the backdrop.
+  std::size_t backdropCount() const { return backdropCount_; }
 
  private:
   struct Entry {
@@ -29,6 +31,7 @@ class WorldDrawList {
   };
   std::vector<Entry> entries_;
   std::vector<Renderer> sorted_;
+  std::size_t backdropCount_ = 0;
 };
 
 }  // namespace sg

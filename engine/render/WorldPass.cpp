@@ -38,16 +38,26 @@ bool mayShow(const std::vector<SDL_Vertex>& vertices, const ScreenMapping& mappi
 }
 }  // namespace
 
-void WorldPass::draw(const World& world, const ScreenMapping& mapping, float now) {
+void WorldPass::draw(const World& world, const ScreenMapping& mapping, Color background, float now) {
   mapping_ = mapping;
   now_ = now;
   list_.collect(world);
-  for (const auto& renderer : list_.renderers()) std::visit([this](auto* r) { drawOne(*r); }, renderer);
+  const auto& renderers = list_.renderers();
+  backdrop_.clear();
+  for (std::size_t i = 0; i < list_.backdropCount(); ++i)
+    if (auto copy = placed(*std::get<SpriteRenderer*>(renderers[i]))) backdrop_.push_back(*copy);
+  backdropCache_.draw(background, backdrop_, mapping.width, mapping.height);
+  for (std::size_t i = list_.backdropCount(); i < renderers.size(); ++i)
+    std::visit([this](auto* r) { drawOne(*r); }, renderers[i]);
 }
 
 void WorldPass::drawOne(SpriteRenderer& sprite) {
+  if (auto copy = placed(sprite)) painter_.texture(*copy);
+}
+
+std::optional<TextureCopy> WorldPass::placed(SpriteRenderer& sprite) {
   const SpriteTexture* texture = textures_.sprite(sprite.sprite);
-  if (!texture) return;
+  if (!texture) return std::nullopt;
   const GameObject& object = sprite.gameObject();
   AnimationPose pose = AnimationPose::of(object);
   Vec3 scale = object.lossyScale();
@@ -62,8 +72,8 @@ void WorldPass::drawOne(SpriteRenderer& sprite) {
   Placement placement = Placement::ofRect(mapping_.screenFromWorld() * placed, min, max, mapping_.height);
   placement.flipX = placement.flipX != sprite.flipX;
   placement.flipY = sprite.flipY;
-  if (!mayShow(placement.center, placement.size, mapping_)) return;
-  painter_.texture(texture->texture, placement, sprite.color, pose.alpha, texture->opaque);
+  if (!mayShow(placement.center, placement.size, mapping_)) return std::nullopt;
+  return Painter::copyOf(texture->texture, placement, sprite.color, pose.alpha, texture->opaque);
 }
 
 void WorldPass::drawOne(MeshRenderer& mesh) {

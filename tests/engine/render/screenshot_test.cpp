@@ -194,6 +194,40 @@ TEST_F(ScreenshotTest, LayersTintsMeshesAndTheCanvasScale) {
   EXPECT_EQ(pixel(kWidth - 45, 20), kBlue);
 }
 
+/// Pixels that differ between two pictures of the same size and format.
+int differingPixels(SDL_Surface* a, SDL_Surface* b) {
+  int count = 0;
+  for (int y = 0; y < a->h; ++y)
+    for (int x = 0; x < a->w; ++x)
+      count += std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch + x * 4,
+                           static_cast<Uint8*>(b->pixels) + y * b->pitch + x * 4, 4) != 0;
+  return count;
+}
+
+// While the backdrop (the Background layer) stays still it comes from a kept picture: that must
+// look exactly as the backdrop drawn straight, and a step of one of its sprites must show at once.
+TEST_F(ScreenshotTest, AStillBackdropFromItsKeptPictureLooksAsDrawnStraightAndAStepShowsAtOnce) {
+  GameObject& hill = sprite("test/red", {-4, -3}, "Background").gameObject();
+  hill.setLocalScale({6, 3, 1});  // scaled, and over the left edge: drawing x -10..170, y 195..285
+  sprite("test/white", {3, 1}, "Background").color = {1, 1, 1, 0.5f};  // blended
+  sprite("test/white", {0, 0}).color = {0, 1, 0, 1};                   // in front of the backdrop
+  engine.setRender(std::make_unique<Renderer>(target.renderer(), content));
+  auto frameAt = [&](float x) {
+    hill.setPosition({x, -3});
+    engine.runFrame(1.0f / 60);
+  };
+  for (float x : {-4.5f, -4.2f, -4.0f}) frameAt(x);  // moving every frame: the last is drawn straight
+  SurfaceHandle straight(SDL_DuplicateSurface(target.surface()));
+  frameAt(-4);
+  frameAt(-4);
+  EXPECT_EQ(differingPixels(straight.get(), target.surface()), 0);
+  EXPECT_EQ(pixel(200, 150), kGreen);
+  frameAt(-3);  // drawing x 20..200
+  EXPECT_EQ(pixel(10, 240), kBlue);
+  EXPECT_EQ(pixel(185, 240), kRed);
+  engine.setRender(nullptr);
+}
+
 TEST_F(ScreenshotTest, TheImmediateLayerAndGizmosDrawOverEverything) {
   sprite("test/red", {-5.8f, 4});  // under the rectangle
   add<OverlayDrawer>(object("overlay"));
