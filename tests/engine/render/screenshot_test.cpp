@@ -211,7 +211,7 @@ TEST_F(ScreenshotTest, AStillBackdropFromItsKeptPictureLooksAsDrawnStraightAndAS
   hill.setLocalScale({6, 3, 1});  // scaled, and over the left edge: drawing x -10..170, y 195..285
   sprite("test/white", {3, 1}, "Background").color = {1, 1, 1, 0.5f};  // blended
   sprite("test/white", {0, 0}).color = {0, 1, 0, 1};                   // in front of the backdrop
-  engine.setRender(std::make_unique<Renderer>(target.renderer(), content));
+  engine.setRender(std::make_unique<Renderer>(target.renderer(), AssetFiles(content)));
   auto frameAt = [&](float x) {
     hill.setPosition({x, -3});
     engine.runFrame(1.0f / 60);
