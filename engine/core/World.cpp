@@ -75,6 +75,9 @@ Component* World::addComponent(GameObject& object, const ComponentTypeInfo& type
   Component* c = component.get();
   c->object_ = &object;
   c->life_ = object.componentLifeline();
+  // The type's slot is looked up for its first component only; every later one is given it.
+  if (type.typeSlot == 0) type.typeSlot = static_cast<std::uint32_t>(c->dynamicTypeSlot()) + 1;
+  c->typeSlot_ = type.typeSlot;
   c->typeName_ = &type.name;
   c->creationOrder_ = nextCreation_++;
   object.components_.push_back(std::move(component));

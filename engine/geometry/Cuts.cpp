@@ -47,6 +47,21 @@ double depthInside(const MeasuredPart& part, Point p) {
   return depth;
 }
 
+// depthInside(part, p) >= depth. At depth 0 the signs of the crosses decide it, without the
+// divisions: each edge's length is positive.
+bool atLeastInside(const MeasuredPart& part, Point p, double depth) {
+  if (depth != 0.0) {
+    return depthInside(part, p) >= depth;
+  }
+  const Polygon& polygon = part.polygon;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    if (cross(polygon[i], polygon[i + 1 == polygon.size() ? 0 : i + 1], p) < 0.0) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // distance(p, q) < limit, compared squared.
 bool closerThan(Point p, Point q, double limit) {
   const double dx = double(p.x) - q.x;
@@ -65,7 +80,7 @@ void addCutPoints(std::vector<Point>& sites, const std::vector<Point>& candidate
   sites.reserve(sites.size() + candidates.size());
   for (const Point& p : candidates) {
     const bool inside = std::any_of(parts.begin(), parts.end(),
-                                    [&](const MeasuredPart& part) { return depthInside(part, p) >= depth; });
+                                    [&](const MeasuredPart& part) { return atLeastInside(part, p, depth); });
     if (inside && farFromAll(sites, p)) {
       sites.push_back(p);
     }

@@ -465,6 +465,8 @@ struct ComponentTypeInfo {
   unsigned repeatingMoments = kEveryRepeatingMoment;
   std::type_index type = std::type_index(typeid(void));
   std::function<std::unique_ptr<Component>()> create;
+  /// 1 + the dynamic type slot of its components, once the world has made one (0 before).
+  mutable std::uint32_t typeSlot = 0;
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
   /// Types whose fields come first (a derived component lists its base's fields too).
