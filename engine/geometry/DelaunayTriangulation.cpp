@@ -98,6 +98,7 @@ std::array<double, 2> DelaunayTriangulation::circumcentre(const GridPoint& a, co
 DelaunayTriangulation::DelaunayTriangulation(const std::vector<GridPoint>& points, std::size_t outlineBegin,
                                              std::size_t outlineCount)
     : points_(points) {
+  pending_.reserve(32);
   const std::size_t end = outlineBegin + outlineCount;
   if (outlineCount < 3 || end > points.size() || !strictlyConvex(int(outlineBegin), int(outlineCount))) {
     triangulateAll();
@@ -139,6 +140,7 @@ bool DelaunayTriangulation::strictlyConvex(int first, int count) const {
 }
 
 DelaunayTriangulation::DelaunayTriangulation(const std::vector<GridPoint>& points) : points_(points) {
+  pending_.reserve(32);
   triangulateAll();
 }
 

@@ -84,8 +84,10 @@ class DelaunayTriangulation {
 
   const std::vector<GridPoint>& points_;
   Triangles triangles_;
-  boost::container::small_vector<int, 32> pending_;  // triangles whose edge opposite vertex 2 is to be checked
-  int last_ = 0;                                     // where the next point location starts
+  // Triangles whose edge opposite vertex 2 is to be checked, with room made at the start: a
+  // std::vector, whose push_back is inlined, since legalize pushes and pops for every flip.
+  std::vector<int> pending_;
+  int last_ = 0;  // where the next point location starts
 };
 
 }  // namespace sg::geometry

@@ -20,9 +20,11 @@ void ColliderSettings::copyOutline(const Collider2D& collider) {
     case ColliderKind::Box:
       size = static_cast<const BoxCollider2D&>(collider).size;
       break;
-    case ColliderKind::Polygon:
-      points = static_cast<const PolygonCollider2D&>(collider).points;
+    case ColliderKind::Polygon: {
+      const std::vector<Vec2>& from = static_cast<const PolygonCollider2D&>(collider).points;
+      points.assign(from.begin(), from.end());
       break;
+    }
     case ColliderKind::Unknown:
       break;
   }

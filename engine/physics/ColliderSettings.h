@@ -1,8 +1,9 @@
 #pragma once
 // The collider fields a fixture was built from, kept to notice what game code changed.
 
-#include <vector>
+#include <boost/container/small_vector.hpp>
 
+#include "engine/geometry/Box2DSafe.h"
 #include "engine/physics/SameBits.h"
 #include "game/platform/physics.h"
 
@@ -18,7 +19,8 @@ struct ColliderSettings {
   Vec2 offset;
   float radius = 0;
   Vec2 size;
-  std::vector<Vec2> points;
+  // Room for a polygon Box2D takes whole (every fragment's), so that copying one allocates nothing.
+  boost::container::small_vector<Vec2, geometry::kBox2DMaxVertices> points;
 
   /// The kind of a collider component (once per collider; the kind never changes).
   static ColliderKind kindOf(const Collider2D& collider);
@@ -45,7 +47,7 @@ inline bool ColliderSettings::sameOutline(const Collider2D& collider) const {
     case ColliderKind::Box:
       return sameBits(static_cast<const BoxCollider2D&>(collider).size, size);
     case ColliderKind::Polygon:
-      return sameBits(static_cast<const PolygonCollider2D&>(collider).points, points);
+      return sameBits(static_cast<const PolygonCollider2D&>(collider).points, {points.data(), points.size()});
     case ColliderKind::Unknown:
       return true;
   }

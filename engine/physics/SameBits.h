@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <span>
 
 #include "game/platform/scene.h"
 
@@ -16,7 +16,7 @@ inline bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) 
 inline bool sameBits(Vec2 a, Vec2 b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 // A Vec2 is its two floats and nothing else, so equal bytes are equal bits.
 static_assert(sizeof(Vec2) == 2 * sizeof(float));
-inline bool sameBits(const std::vector<Vec2>& a, const std::vector<Vec2>& b) {
+inline bool sameBits(std::span<const Vec2> a, std::span<const Vec2> b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vec2)) == 0);
 }
 
