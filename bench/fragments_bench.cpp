@@ -3,7 +3,7 @@
 //   cut: a 1 × 2 m brick cut by the generator with 20 extra points (triangle and Voronoi, with
 //     and without one further pass), timed up to the pieces' Box2D bodies and fixtures being
 //     built, beside raw Box2D creating one body and fixture per piece of that very cut. The whole
-//     20-point cut may take at most 5 × raw Box2D; the further pass, the time the cut with it
+//     20-point cut may take at most 4 × raw Box2D; the further pass, the time the cut with it
 //     takes over the same cut without it (both timed in each iteration), under 3 ms.
 //   explode: explode() of a brick whose 20-point fragments were made in advance, beside moving
 //     the same objects under an empty object and activating them by hand; at most 2 ×. Raw
@@ -42,7 +42,7 @@ namespace {
 
 constexpr int ExtraPoints = 20;
 constexpr Vec2 BrickSize{1, 2};
-constexpr double CutLimit = 5;            // × raw Box2D
+constexpr double CutLimit = 4;            // × raw Box2D
 constexpr double FurtherPassLimitMs = 3;  // milliseconds over the cut without it
 constexpr double ExplodeLimit = 2;        // × activating and reparenting
 
