@@ -1,5 +1,7 @@
 #include "engine/render/TextCache.h"
 
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -52,7 +54,11 @@ TTF_Font* TextCache::font(const std::string& name, int pixelSize, int outline) {
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second.get();
   std::filesystem::path file = files_.font(name);
-  FontHandle opened(TTF_OpenFont(file.c_str(), pixelSize));
+  const std::string& bytes = fontFile(name);
+  // A file that cannot be read is left to SDL2_ttf, whose message says why.
+  FontHandle opened(
+      bytes.empty() ? TTF_OpenFont(file.c_str(), pixelSize)
+                    : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize));
   if (!opened) {
     if (failedFonts_.insert(name).second)
       Log::warning(file.string() + ": font '" + name + "' does not load: " + TTF_GetError());
@@ -60,6 +66,14 @@ TTF_Font* TextCache::font(const std::string& name, int pixelSize, int outline) {
     TTF_SetFontOutline(opened.get(), outline);
   }
   return fonts_.emplace(key, std::move(opened)).first->second.get();
+}
+
+const std::string& TextCache::fontFile(const std::string& name) {
+  auto it = fontFiles_.find(name);
+  if (it != fontFiles_.end()) return it->second;
+  std::ifstream in(files_.font(name), std::ios::binary);
+  std::string bytes = in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string();
+  return fontFiles_.emplace(name, std::move(bytes)).first->second;
 }
 
 TextCache::Rendered TextCache::render(const std::string& text, const TextStyle& style) {

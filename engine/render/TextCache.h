@@ -69,11 +69,15 @@ class TextCache {
     int width = 0, height = 0;
   };
   TTF_Font* font(const std::string& name, int pixelSize, int outline);
+  /// The bytes of font file `name`, read on first use only (a size first used late in a scene opens
+  /// from memory, not from the disk); empty when it cannot be read.
+  const std::string& fontFile(const std::string& name);
   Rendered render(const std::string& text, const TextStyle& style);
   Glyphs glyphs(TTF_Font* font, const std::string& text, const TextStyle& style, SDL_Color color);
 
   SDL_Renderer* target_;
   AssetFiles files_;
+  std::map<std::string, std::string> fontFiles_;  // before fonts_: they read from these bytes
   std::map<std::tuple<std::string, int, int>, FontHandle> fonts_;
   std::set<std::string> failedFonts_;
   std::map<std::pair<TextStyle, std::string>, Rendered> texts_;
