@@ -12,13 +12,9 @@
 
 namespace sg {
 
-namespace {
-Engine* currentEngine = nullptr;
-}
-
 Engine::Engine(std::uint64_t seed) : world_(std::make_unique<World>(registry_)), random_(seed) {
-  previous_ = currentEngine;
-  currentEngine = this;
+  previous_ = running_;
+  running_ = this;
 }
 
 Engine::~Engine() {
@@ -26,15 +22,10 @@ Engine::~Engine() {
   // The world goes first: its components detach from the backends as they go.
   world_.reset();
   overlay_.reset();
-  currentEngine = previous_;
+  running_ = previous_;
 }
 
-Engine& Engine::current() {
-  if (!currentEngine) throw std::logic_error("no engine is running");
-  return *currentEngine;
-}
-
-bool Engine::hasCurrent() { return currentEngine != nullptr; }
+Engine& Engine::noEngineRunning() { throw std::logic_error("no engine is running"); }
 
 void Engine::setPrefs(std::unique_ptr<PrefsStore> prefs) { prefs_ = std::move(prefs); }
 

@@ -59,9 +59,10 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  /// The engine that platform calls (Scene::, Time::, Input:: ...) act on.
-  static Engine& current();
-  static bool hasCurrent();
+  /// The engine that platform calls (Scene::, Time::, Input:: ...) act on; inline, since nearly
+  /// every one of them asks.
+  static Engine& current() { return running_ ? *running_ : noEngineRunning(); }
+  static bool hasCurrent() { return running_ != nullptr; }
 
   ComponentRegistry& registry() { return registry_; }
   World& world() { return *world_; }
@@ -137,6 +138,8 @@ class Engine {
   int screenWidth_ = 1280;
   int screenHeight_ = 720;
   Engine* previous_ = nullptr;
+  static inline Engine* running_ = nullptr;
+  [[noreturn]] static Engine& noEngineRunning();
 };
 
 }  // namespace sg

@@ -46,10 +46,6 @@ std::size_t Component::findTypeSlot() const {
   return found->second;
 }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && life_ && life_->alive && object_ && !object_->removed_ && object_->activeInHierarchy();
-}
-
 GameObject::~GameObject() { life_->alive = false; }
 
 std::shared_ptr<Lifeline> GameObject::componentLifeline() {

@@ -329,6 +329,11 @@ Ref<T> Component::getComponent() const {
   return object_->getComponent<T>();
 }
 
+// Inline: every moment of every component asks it.
+inline bool Component::isActiveAndEnabled() const {
+  return enabled_ && life_ && life_->alive && object_ && !object_->removed_ && object_->activeInHierarchy();
+}
+
 /// The running scene as game code sees it. Every call works on the engine's current world.
 namespace Scene {
 /// The first active object with this name, or an empty Ref.
