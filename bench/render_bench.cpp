@@ -19,12 +19,14 @@
 // Both sides draw on the game's own window, whose renderer presents with vsync. The engine gets
 // the scene's sprites ahead of its first frame, as a scene load hands them over.
 // Counters: engine_fps, plain_fps, fps_ratio (engine / plain); for level 1 also the longest frame
-// after the first and the share of frames longer than 1/60 s.
+// after the first, the 95th percentile frame and the share of frames longer than 1/60 s.
 // Verdicts at the end, for each renderer that ran: fps_ratio at least 0.95 on both scenes; on
-// level 1 the engine at 60 fps or more, at most 5% of its frames longer than 1/60 s and none after
-// the first longer than 20 ms. The made-up scene has no verdict of its own on fps: it is far denser
-// than any level (170 bricks), and what it reaches says more of the machine's rasteriser than of
-// the engine (plain SDL2 misses 60 fps there too). The exit code is 1 when a verdict is missed.
+// level 1 the engine at 60 fps or more, 95% of its frames within 1.1/60 s and none after the
+// first longer than 20 ms. With vsync every frame waits for the display, so a frame on time lasts
+// one refresh give or take the display clock's wobble (under Xvfb up to about 1 ms either way):
+// a tenth of a refresh over it is late, a hair over it is not. The made-up scene has no verdict of its own on fps: it
+// is far denser than any level (170 bricks), and what it reaches says more of the machine's rasteriser than of the
+// engine (plain SDL2 misses 60 fps there too). The exit code is 1 when a verdict is missed.
 //   LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1920x1080x24" build/render_bench
 
 #include <SDL2/SDL.h>
@@ -499,7 +501,7 @@ void runFrames(benchmark::State& state, bool software) {
 
 constexpr int kLevelFrames = 5 * 60;
 constexpr double kLongestFrameLimitMs = 20;
-constexpr double kLongFramesLimitPercent = 5;
+constexpr double kLateFrameMs = 1.1 * kFrameTimeMs;
 constexpr double kLoadLimitMs = 100;
 
 std::unique_ptr<sg::Engine> gameEngine() {
@@ -599,6 +601,11 @@ struct FrameTimes {
 
   double fps() const { return static_cast<double>(ms.size()) * 1e3 / std::accumulate(ms.begin(), ms.end(), 0.0); }
   double longestMs() const { return *std::max_element(ms.begin(), ms.end()); }
+  double percentileMs(double percent) const {
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[static_cast<std::size_t>(percent / 100 * static_cast<double>(sorted.size() - 1))];
+  }
   double percentLongerThan(double limitMs) const {
     auto longer = std::count_if(ms.begin(), ms.end(), [&](double t) { return t > limitMs; });
     return 100.0 * static_cast<double>(longer) / static_cast<double>(ms.size());
@@ -634,18 +641,18 @@ void playLevel1(benchmark::State& state, bool software) {
     engine->setRender(nullptr);  // its textures belong to the target's renderer
   }
   double ratio = engineFrames.fps() / plainFrames.fps();
-  double longestMs = engineFrames.longestMs(), longPercent = engineFrames.percentLongerThan(kFrameTimeMs);
+  double longestMs = engineFrames.longestMs(), p95Ms = engineFrames.percentileMs(95);
   state.counters["engine_fps"] = engineFrames.fps();
   state.counters["plain_fps"] = plainFrames.fps();
   state.counters["fps_ratio"] = ratio;
   state.counters["longest_frame_ms"] = longestMs;
-  state.counters["frames_over_1/60s_%"] = longPercent;
+  state.counters["p95_frame_ms"] = p95Ms;
+  state.counters["frames_over_1/60s_%"] = engineFrames.percentLongerThan(kFrameTimeMs);
   std::string side = software ? "software" : "default";
   auto& verdicts = sg::bench::verdicts();
   verdicts.push_back({side + " renderer, level 1: 0.95 / (engine fps / plain fps)", kTargetRatio / ratio, 1, "x"});
   verdicts.push_back({side + " renderer, level 1: 60 / engine fps", kTargetFps / engineFrames.fps(), 1, "x"});
-  verdicts.push_back(
-      {side + " renderer, level 1: frames longer than 1/60 s", longPercent, kLongFramesLimitPercent, "%"});
+  verdicts.push_back({side + " renderer, level 1: 95th percentile frame", p95Ms, kLateFrameMs, "ms"});
   verdicts.push_back(
       {side + " renderer, level 1: longest frame after the first", longestMs, kLongestFrameLimitMs, "ms"});
 }
