@@ -9,10 +9,13 @@ namespace sg {
 
 namespace {
 constexpr unsigned kMostWorkers = 8;
-}
+// Room for the pictures of every scene at several window sizes.
+constexpr std::uintmax_t kMostStoreBytes = 200ull << 20;
+}  // namespace
 
-RasterBatch::RasterBatch(const AssetFiles& files, const std::vector<std::string>& names, SDL_Point screen)
-    : screen_(screen), store_(files.rasterCache()) {
+RasterBatch::RasterBatch(const AssetFiles& files, const std::vector<std::string>& names, SDL_Point screen,
+                         bool tidyStore)
+    : screen_(screen), store_(files.rasterCache()), tidyStore_(tidyStore) {
   std::vector<double> areas;
   for (const std::string& name : names) {
     pictures_.push_back({name, files.sprite(name), {}});
@@ -22,6 +25,7 @@ RasterBatch::RasterBatch(const AssetFiles& files, const std::vector<std::string>
   std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) { return areas[a] > areas[b]; });
   unsigned workers = std::min<unsigned>(
       {kMostWorkers, std::max(1u, std::thread::hardware_concurrency()), static_cast<unsigned>(names.size())});
+  working_ = workers;
   for (unsigned i = 0; i < workers; ++i) threads_.emplace_back([this] { work(); });
 }
 
@@ -33,6 +37,7 @@ void RasterBatch::work() {
     ready_.push_back(order_[next]);
     finished_.notify_one();
   }
+  if (--working_ == 0 && tidyStore_) store_.prune(kMostStoreBytes);
 }
 
 std::optional<RasterBatch::Picture> RasterBatch::next() {
@@ -47,7 +52,7 @@ std::optional<RasterBatch::Picture> RasterBatch::next() {
 
 std::unique_ptr<RasterBatch> rasteriseLoadedScene(Engine& engine, const AssetFiles& files, SDL_Point screen) {
   if (!engine.scenes()) return nullptr;
-  return std::make_unique<RasterBatch>(files, engine.scenes()->assetsOfLastLoad().sprites, screen);
+  return std::make_unique<RasterBatch>(files, engine.scenes()->assetsOfLastLoad().sprites, screen, true);
 }
 
 }  // namespace sg

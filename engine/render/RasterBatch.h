@@ -32,7 +32,9 @@ class RasterBatch {
     SpriteRaster raster;
   };
 
-  RasterBatch(const AssetFiles& files, const std::vector<std::string>& names, SDL_Point screen);
+  /// `tidyStore`: the last worker to finish then prunes the raster cache (RasterStore::prune), off
+  /// the drawing thread; a start-up batch does it.
+  RasterBatch(const AssetFiles& files, const std::vector<std::string>& names, SDL_Point screen, bool tidyStore = false);
   RasterBatch(const RasterBatch&) = delete;
   RasterBatch& operator=(const RasterBatch&) = delete;
 
@@ -46,6 +48,8 @@ class RasterBatch {
 
   SDL_Point screen_;
   RasterStore store_;
+  bool tidyStore_;
+  std::atomic<unsigned> working_{0};  // workers still rasterising
   std::vector<Picture> pictures_;     // in the order of the names
   std::vector<std::size_t> order_;    // indices into pictures_, largest picture first
   std::atomic<std::size_t> next_{0};  // the next entry of order_ to rasterise
@@ -57,7 +61,7 @@ class RasterBatch {
 };
 
 /// A batch of the sprites of the scene `engine` loaded last, for a `screen`-sized surface, from
-/// `files`; nullptr when the engine has no scene library.
+/// `files`, that tidies the raster cache when done; nullptr when the engine has no scene library.
 std::unique_ptr<RasterBatch> rasteriseLoadedScene(Engine& engine, const AssetFiles& files, SDL_Point screen);
 
 }  // namespace sg

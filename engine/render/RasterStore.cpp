@@ -3,12 +3,15 @@
 #include <SDL2/SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace sg {
 
@@ -120,9 +123,15 @@ std::filesystem::path RasterStore::fileOf(const RasterKey& key) const {
 
 std::optional<SpriteRaster> RasterStore::read(const RasterKey& key) const {
   if (directory_.empty()) return std::nullopt;
-  std::ifstream in(fileOf(key), std::ios::binary);
+  const std::filesystem::path file = fileOf(key);
+  std::ifstream in(file, std::ios::binary);
   Header header{};
   if (!in.read(reinterpret_cast<char*>(&header), sizeof header) || !describes(header, key)) return std::nullopt;
+  // The file must hold the pixels its header claims before room is made for them.
+  std::error_code error;
+  const std::uintmax_t pixelBytes = std::uintmax_t{4} * static_cast<std::uint32_t>(header.pixelWidth) *
+                                    static_cast<std::uint32_t>(header.pixelHeight);
+  if (std::filesystem::file_size(file, error) != sizeof header + pixelBytes || error) return std::nullopt;
   SpriteRaster raster;
   raster.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, header.pixelWidth, header.pixelHeight, 32, header.format));
   if (!raster.pixels || raster.pixels->format->BytesPerPixel != 4) return std::nullopt;
@@ -134,7 +143,27 @@ std::optional<SpriteRaster> RasterStore::read(const RasterKey& key) const {
   raster.width = header.width, raster.height = header.height;
   raster.opaque = header.opaque != 0, raster.reduced = header.reduced != 0;
   raster.area = {header.area[0], header.area[1], header.area[2], header.area[3]};
+  // A picture read is a picture in use: prune() keeps it over older ones.
+  std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), error);
   return raster;
+}
+
+void RasterStore::prune(std::uintmax_t mostBytes) const {
+  std::error_code error;
+  std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::directory_entry>> entries;
+  std::uintmax_t total = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(directory_, error)) {
+    std::uintmax_t size = entry.is_regular_file(error) ? entry.file_size(error) : 0;
+    if (error || size == 0) continue;
+    total += size;
+    entries.emplace_back(entry.last_write_time(error), entry);
+  }
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [time, entry] : entries) {
+    if (total <= mostBytes) break;
+    total -= entry.file_size(error);
+    std::filesystem::remove(entry.path(), error);
+  }
 }
 
 void RasterStore::write(const RasterKey& key, const SpriteRaster& raster) const {

@@ -38,6 +38,9 @@ class RasterStore {
   /// Keeps `raster` for `key`; a picture that is not 32 bits a pixel, or a folder that cannot be
   /// written, keeps nothing.
   void write(const RasterKey& key, const SpriteRaster& raster) const;
+  /// Removes the entries used longest ago (written or read) until those left take `mostBytes` at
+  /// most: each window size a player tries writes its own screen-sized pictures.
+  void prune(std::uintmax_t mostBytes) const;
 
  private:
   std::filesystem::path fileOf(const RasterKey& key) const;

@@ -74,16 +74,16 @@ void TextureCache::adopt(RasterBatch& batch) {
   // Textures belong to the SDL_Renderer, which only this thread may touch.
   while (std::optional<RasterBatch::Picture> picture = batch.next()) {
     const std::string& name = picture->name;
-    entries_[name] = {};
+    // The new texture is made before the old one goes, so that it never has the old one's address.
+    Entry entry = picture->raster.pixels ? fromRaster(picture->raster) : Entry{};
     if (!picture->file) {
       warnings[name] = files_.expectedSprite(name).string() + ": no sprite '" + name + "' (.svg or .png)";
     } else if (!picture->raster.pixels) {
       warnings[name] = picture->file->string() + ": sprite '" + name + "' " + picture->raster.error;
-    } else if (Entry entry = fromRaster(picture->raster); entry.texture) {
-      entries_[name] = std::move(entry);
-    } else {
+    } else if (!entry.texture) {
       warnings[name] = picture->file->string() + ": no texture for sprite '" + name + "': " + SDL_GetError();
     }
+    entries_[name] = std::move(entry);
   }
   for (const auto& [name, warning] : warnings) Log::warning(warning);
 }

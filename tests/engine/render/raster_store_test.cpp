@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "engine/render/RasterStore.h"
 #include "engine/render/SpriteRaster.h"
@@ -80,6 +82,12 @@ TEST_F(RasterStoreTest, ADamagedEntryIsNeverShownAndIsWrittenAnew) {
       {"a byte more", [](std::string& bytes) { bytes += 'x'; }},
       {"another rasteriser version", [](std::string& bytes) { bytes[8] ^= 1; }},
       {"a wider picture claimed", [](std::string& bytes) { bytes[40] ^= 1; }},
+      {"the largest picture claimed",
+       [](std::string& bytes) {
+         const std::int32_t side = 16384;
+         std::memcpy(&bytes[40], &side, 4);
+         std::memcpy(&bytes[44], &side, 4);
+       }},
       {"empty", [](std::string& bytes) { bytes.clear(); }},
   };
   for (const Damage& damage : damages) {
@@ -97,6 +105,26 @@ TEST_F(RasterStoreTest, ADamagedEntryIsNeverShownAndIsWrittenAnew) {
     std::string after(std::istreambuf_iterator<char>(in), {});
     EXPECT_NE(after, bytes) << damage.name << ": the entry is written anew";
   }
+}
+
+TEST_F(RasterStoreTest, PruningRemovesThePicturesUsedLongestAgo) {
+  SpriteRaster picture = decoded();
+  const RasterKey keys[] = {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+  for (const RasterKey& key : keys) store.write(key, picture);
+  // Entries are named by their key's hash first, so in key order they were kept 3, 2 and 1 hours ago.
+  std::set<std::filesystem::path> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(kept.path() / "rasters")) entries.insert(entry.path());
+  auto age = std::filesystem::file_time_type::clock::now() - std::chrono::hours(3);
+  for (const std::filesystem::path& entry : entries) {
+    std::filesystem::last_write_time(entry, age);
+    age += std::chrono::hours(1);
+  }
+  ASSERT_TRUE(store.read(keys[0])) << "read now, so no longer the oldest";
+  std::uintmax_t entrySize = std::filesystem::directory_iterator(kept.path() / "rasters")->file_size();
+  store.prune(2 * entrySize);
+  EXPECT_TRUE(store.read(keys[0]));
+  EXPECT_FALSE(store.read(keys[1]));
+  EXPECT_TRUE(store.read(keys[2]));
 }
 
 TEST(RasterStoreDirectoryTest, IsTheUsersCacheFolder) {
