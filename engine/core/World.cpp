@@ -271,7 +271,13 @@ void World::tagChanged(GameObject& object, const std::string& previousTag) {
 }
 
 void World::indexTag(GameObject& object) {
-  auto& tagged = byTag_[object.tag_];
+  // Objects come in runs of one tag (a break's pieces, a level's bricks): the last tag's list is
+  // kept at hand, which the map's nodes allow, since they never move.
+  if (!lastTagged_ || lastTag_ != object.tag_) {
+    lastTag_ = object.tag_;
+    lastTagged_ = &byTag_[object.tag_];
+  }
+  auto& tagged = *lastTagged_;
   if (tagged.empty() || tagged.back()->creationOrder_ < object.creationOrder_) {
     tagged.push_back(&object);  // the newest object: no search
     return;

@@ -171,6 +171,8 @@ class World {
   std::vector<Component*> awaitingStart_;  // active and enabled, not started yet, in creation order
   // Live objects by tag, each list in creation order.
   std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> byTag_;
+  std::string lastTag_;                             // the tag indexTag last looked up,
+  std::vector<GameObject*>* lastTagged_ = nullptr;  // and its list in byTag_
   std::uint64_t nextObject_ = 0;
   std::uint64_t changes_ = 0;
   std::uint64_t removals_ = 0;
