@@ -15,7 +15,8 @@ std::uint64_t nextPlacementVersion = 0;
 
 Vec2 rotate(Vec2 v, float degrees) {
   float r = degrees * std::numbers::pi_v<float> / 180.0f;
-  float c = std::cos(r), s = std::sin(r);
+  // An unturned frame (most of them) needs neither call: cos(0) is 1 and sin(±0) is ±0.
+  float c = r == 0 ? 1.0f : std::cos(r), s = r == 0 ? r : std::sin(r);
   return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 Vec2 scaled(Vec2 v, Vec3 scale) { return {v.x * scale.x, v.y * scale.y}; }
@@ -105,8 +106,7 @@ void GameObject::setLocalPosition(Vec3 position) {
   markPlacementChanged();
 }
 
-const GameObject::WorldPlacement& GameObject::worldPlacement() const {
-  if (worldPlacementKnown_) return worldPlacement_;
+const GameObject::WorldPlacement& GameObject::placeInWorld() const {
   if (parent_) {
     const WorldPlacement& p = parent_->worldPlacement();
     Vec2 xy = p.position.xy() + rotate(scaled(localPosition_.xy(), p.scale), p.rotation);
@@ -119,8 +119,6 @@ const GameObject::WorldPlacement& GameObject::worldPlacement() const {
   worldPlacementKnown_ = true;
   return worldPlacement_;
 }
-
-Vec3 GameObject::position() const { return worldPlacement().position; }
 
 void GameObject::setPosition(Vec3 position) {
   if (!parent_) {
@@ -136,16 +134,12 @@ void GameObject::setLocalRotation(float degrees) {
   markPlacementChanged();
 }
 
-float GameObject::rotation() const { return worldPlacement().rotation; }
-
 void GameObject::setRotation(float degrees) { setLocalRotation(parent_ ? degrees - parent_->rotation() : degrees); }
 
 void GameObject::setLocalScale(Vec3 scale) {
   localScale_ = scale;
   markPlacementChanged();
 }
-
-Vec3 GameObject::lossyScale() const { return worldPlacement().scale; }
 
 Vec2 GameObject::transformPoint(Vec2 local) const {
   return position().xy() + rotate(scaled(local, lossyScale()), rotation());

@@ -237,17 +237,17 @@ class GameObject {
 
   Vec3 localPosition() const { return localPosition_; }
   void setLocalPosition(Vec3 position);
-  Vec3 position() const;
+  Vec3 position() const { return worldPlacement().position; }
   void setPosition(Vec3 position);
   /// Rotation about z in degrees, counter-clockwise.
   float localRotation() const { return localRotation_; }
   void setLocalRotation(float degrees);
-  float rotation() const;
+  float rotation() const { return worldPlacement().rotation; }
   void setRotation(float degrees);
   Vec3 localScale() const { return localScale_; }
   void setLocalScale(Vec3 scale);
   /// The product of the local scales up the hierarchy.
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const { return worldPlacement().scale; }
   /// A point in this object's frame to world space, and back.
   Vec2 transformPoint(Vec2 local) const;
   Vec2 inverseTransformPoint(Vec2 world) const;
@@ -298,7 +298,8 @@ class GameObject {
     float rotation = 0;
     Vec3 scale;
   };
-  const WorldPlacement& worldPlacement() const;
+  const WorldPlacement& worldPlacement() const { return worldPlacementKnown_ ? worldPlacement_ : placeInWorld(); }
+  const WorldPlacement& placeInWorld() const;  // works the kept placement out again
   /// Recomputes the cached hierarchy flag of this object and its subtree from their parents.
   void refreshActiveInHierarchy();
 
