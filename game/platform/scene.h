@@ -199,7 +199,7 @@ template <class T>
   return answers[slot] == KnownIsA::Yes;
 }
 template <class T>
-bool isA(const Component& component) {
+[[gnu::always_inline]] inline bool isA(const Component& component) {
   static std::vector<KnownIsA> answers;  // by dynamic type slot
   std::size_t slot = component.dynamicTypeSlot();
   KnownIsA known = slot < answers.size() ? answers[slot] : KnownIsA::Unknown;
