@@ -26,6 +26,27 @@ b2BodyType box2dType(BodyType type) {
   return b2_dynamicBody;
 }
 
+// The area of `shape` as b2Shape::ComputeMass works it out (its mass at density 1), with the same
+// float operations in the same order: the body's mass and inertia are then computed once, by
+// ResetMassData, rather than a first time only for the area.
+float areaOf(const b2Shape& shape) {
+  if (shape.GetType() == b2Shape::e_circle) return b2_pi * shape.m_radius * shape.m_radius;
+  if (shape.GetType() != b2Shape::e_polygon) {
+    b2MassData unit;
+    shape.ComputeMass(&unit, 1.0f);
+    return unit.mass;
+  }
+  const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+  const b2Vec2 s = polygon.m_vertices[0];
+  float area = 0;
+  for (int32 i = 0; i < polygon.m_count; ++i) {
+    const b2Vec2 e1 = polygon.m_vertices[i] - s;
+    const b2Vec2 e2 = (i + 1 < polygon.m_count ? polygon.m_vertices[i + 1] : polygon.m_vertices[0]) - s;
+    area += 0.5f * b2Cross(e1, e2);
+  }
+  return area;
+}
+
 std::string where(const Rigidbody2D& rigidbody) {
   return "Rigidbody2D on '" + objectPath(rigidbody.gameObject()) + "'";
 }
@@ -115,11 +136,7 @@ void BodyLink::distributeMass() {
   if (body_->GetType() != b2_dynamicBody) return;
   // Box2D sums density × area; one density for every fixture makes them add up to the mass.
   float area = 0;
-  for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
-    b2MassData unit;
-    f->GetShape()->ComputeMass(&unit, 1.0f);
-    area += unit.mass;
-  }
+  for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) area += areaOf(*f->GetShape());
   if (area <= 0) {
     b2MassData massData{usedMass_, b2Vec2_zero, 0};
     body_->SetMassData(&massData);
