@@ -108,11 +108,7 @@ std::filesystem::path RasterStore::userDirectory() {
   return {};
 }
 
-std::uint64_t RasterStore::hashOf(std::string_view bytes) {
-  std::uint64_t hash = kHashStart;
-  for (unsigned char byte : bytes) hash = (hash ^ byte) * kHashPrime;
-  return hash;
-}
+std::uint64_t RasterStore::hashOf(std::string_view bytes) { return checksumOf(kHashStart, bytes.data(), bytes.size()); }
 
 std::filesystem::path RasterStore::fileOf(const RasterKey& key) const {
   char name[64];
