@@ -52,12 +52,24 @@ std::string where(const Rigidbody2D& rigidbody) {
 }
 }  // namespace
 
+// BodySettings mirrors Rigidbody2D's run of fields byte for byte. offsetof on a class with virtual
+// functions is conditionally supported; GCC and Clang give the layout the compiler uses.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr std::size_t kSettingsStart = offsetof(Rigidbody2D, bodyType);
+static_assert(offsetof(Rigidbody2D, mass) - kSettingsStart == offsetof(BodySettings, mass));
+static_assert(offsetof(Rigidbody2D, gravityScale) - kSettingsStart == offsetof(BodySettings, gravityScale));
+static_assert(offsetof(Rigidbody2D, linearDrag) - kSettingsStart == offsetof(BodySettings, linearDrag));
+static_assert(offsetof(Rigidbody2D, angularDrag) - kSettingsStart == offsetof(BodySettings, angularDrag));
+static_assert(offsetof(Rigidbody2D, fixedRotation) - kSettingsStart == offsetof(BodySettings, fixedRotation));
+#pragma GCC diagnostic pop
+
 // The body is made as Box2D is asked for one directly: its settings and placement in its
 // definition, rather than made static at the origin and then changed setting by setting. The
 // checks and messages are apply()'s and pushPlacement()'s, in the same order.
 BodyLink::BodyLink(PhysicsWorld& owner, b2World& world, Rigidbody2D& rigidbody)
-    : owner_(owner), world_(world), rigidbody_(rigidbody) {
-  settings_ = Settings::of(rigidbody_);
+    : owner_(owner), world_(world), rigidbody_(rigidbody), object_(rigidbody.gameObject()) {
+  settings_ = BodySettings::of(rigidbody_);
   b2BodyDef def;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
   def.type = box2dType(settings_.type);
@@ -66,10 +78,9 @@ BodyLink::BodyLink(PhysicsWorld& owner, b2World& world, Rigidbody2D& rigidbody)
   def.gravityScale = std::isfinite(settings_.gravityScale) ? settings_.gravityScale : 0.0f;
   def.linearDamping = checkedDrag("linearDrag", settings_.linearDrag);
   def.angularDamping = checkedDrag("angularDrag", settings_.angularDrag);
-  const GameObject& object = rigidbody_.gameObject();
-  seenVersion_ = object.placementVersion();
-  Vec2 position = object.position().xy();
-  float angle = object.rotation() * kRadiansPerDegree;
+  seenVersion_ = object_.placementVersion();
+  Vec2 position = object_.position().xy();
+  float angle = object_.rotation() * kRadiansPerDegree;
   if (placementIsFinite(position, angle)) {
     def.position.Set(position.x, position.y);
     def.angle = angle;
@@ -83,13 +94,13 @@ BodyLink::BodyLink(PhysicsWorld& owner, b2World& world, Rigidbody2D& rigidbody)
 BodyLink::~BodyLink() { world_.DestroyBody(body_); }
 
 void BodyLink::synchronize() {
-  Settings now = Settings::of(rigidbody_);
+  BodySettings now = BodySettings::of(rigidbody_);
   if (!now.same(settings_)) apply(now, false);
   if (massChanged_) distributeMass();
-  if (rigidbody_.gameObject().placementVersion() != seenVersion_) pushPlacement();
+  if (object_.placementVersion() != seenVersion_) pushPlacement();
 }
 
-void BodyLink::apply(const Settings& now, bool everything) {
+void BodyLink::apply(const BodySettings& now, bool everything) {
   if (everything || now.type != settings_.type) {
     body_->SetType(box2dType(now.type));
     massChanged_ = true;
@@ -148,24 +159,12 @@ void BodyLink::distributeMass() {
 }
 
 void BodyLink::pushPlacement() {
-  const GameObject& object = rigidbody_.gameObject();
-  seenVersion_ = object.placementVersion();
-  Vec2 position = object.position().xy();
-  float angle = object.rotation() * kRadiansPerDegree;
+  seenVersion_ = object_.placementVersion();
+  Vec2 position = object_.position().xy();
+  float angle = object_.rotation() * kRadiansPerDegree;
   if (!placementIsFinite(position, angle)) return;
   body_->SetTransform({position.x, position.y}, angle);
   body_->SetAwake(true);
-  copiedPosition_ = body_->GetPosition();
-  copiedAngle_ = body_->GetAngle();
-}
-
-bool BodyLink::movedSinceCopy() const {
-  return body_->GetType() != b2_staticBody &&
-         (body_->GetPosition() != copiedPosition_ || body_->GetAngle() != copiedAngle_);
-}
-
-void BodyLink::markCopied(std::uint64_t placementVersion) {
-  seenVersion_ = placementVersion;
   copiedPosition_ = body_->GetPosition();
   copiedAngle_ = body_->GetAngle();
 }

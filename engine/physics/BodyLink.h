@@ -3,7 +3,9 @@
 
 #include <box2d/box2d.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/physics/SameBits.h"
 #include "game/platform/physics.h"
@@ -11,6 +13,30 @@
 namespace sg {
 
 class PhysicsWorld;
+
+/// The Rigidbody2D fields a body is built from, in the order and at the distances Rigidbody2D
+/// declares them (BodyLink.cpp checks it), so that one comparison of bytes covers them all.
+struct BodySettings {
+  BodyType type = BodyType::Dynamic;
+  float mass = 0, gravityScale = 0, linearDrag = 0, angularDrag = 0;
+  bool fixedRotation = false;
+
+  static BodySettings of(const Rigidbody2D& r);
+  /// True when every field is that of `r` (the test every body meets before every step).
+  bool sameAs(const Rigidbody2D& r) const;
+  bool same(const BodySettings& o) const;
+};
+inline constexpr std::size_t kBodySettingsBytes = offsetof(BodySettings, fixedRotation) + sizeof(bool);
+
+inline BodySettings BodySettings::of(const Rigidbody2D& r) {
+  BodySettings settings;
+  std::memcpy(static_cast<void*>(&settings), &r.bodyType, kBodySettingsBytes);
+  return settings;
+}
+inline bool BodySettings::sameAs(const Rigidbody2D& r) const {
+  return sameBytes(this, &r.bodyType, kBodySettingsBytes);
+}
+inline bool BodySettings::same(const BodySettings& o) const { return sameBytes(this, &o, kBodySettingsBytes); }
 
 struct BodyLink {
  public:
@@ -24,13 +50,14 @@ struct BodyLink {
   PhysicsWorld& owner() const { return owner_; }
   /// The component the body stands for; it outlives the link.
   Rigidbody2D& rigidbody() const { return rigidbody_; }
+  /// The rigidbody's object.
+  GameObject& object() const { return object_; }
   /// The b2Body, owned by the link.
   b2Body& body() const { return *body_; }
   /// True when the settings, the mass and the object's placement are those the body has, so that
   /// synchronize has nothing to do (the test every body meets before every step).
   bool upToDate() const {
-    return !massChanged_ && rigidbody_.gameObject().placementVersion() == seenVersion_ &&
-           Settings::of(rigidbody_).same(settings_);
+    return !massChanged_ && object_.placementVersion() == seenVersion_ && settings_.sameAs(rigidbody_);
   }
   /// Before a step: pushes changed settings, the mass and a placement written by game code into the body.
   void synchronize();
@@ -45,26 +72,20 @@ struct BodyLink {
     return may;
   }
   /// True for a dynamic or kinematic body that physics moved since its pose was last copied.
-  bool movedSinceCopy() const;
+  bool movedSinceCopy() const {
+    return body_->GetType() != b2_staticBody &&
+           (body_->GetPosition() != copiedPosition_ || body_->GetAngle() != copiedAngle_);
+  }
   /// Notes the pose just copied to the object, and the object's placement version after the copy.
-  void markCopied(std::uint64_t placementVersion);
+  void markCopied() {
+    seenVersion_ = object_.placementVersion();
+    copiedPosition_ = body_->GetPosition();
+    copiedAngle_ = body_->GetAngle();
+  }
 
  private:
-  struct Settings {
-    BodyType type = BodyType::Dynamic;
-    float mass = 0, gravityScale = 0, linearDrag = 0, angularDrag = 0;
-    bool fixedRotation = false;
-    static Settings of(const Rigidbody2D& r) {
-      return {r.bodyType, r.mass, r.gravityScale, r.linearDrag, r.angularDrag, r.fixedRotation};
-    }
-    bool same(const Settings& o) const {
-      return type == o.type && sameBits(mass, o.mass) && sameBits(gravityScale, o.gravityScale) &&
-             sameBits(linearDrag, o.linearDrag) && sameBits(angularDrag, o.angularDrag) &&
-             fixedRotation == o.fixedRotation;
-    }
-  };
   /// Pushes the settings that differ from the last ones (all of them when `everything`).
-  void apply(const Settings& settings, bool everything);
+  void apply(const BodySettings& settings, bool everything);
   float checkedDrag(const char* field, float value) const;
   float checkedMass(float mass) const;
   /// Logs and returns false when the placement cannot be given to Box2D.
@@ -75,8 +96,9 @@ struct BodyLink {
   PhysicsWorld& owner_;
   b2World& world_;
   Rigidbody2D& rigidbody_;
+  GameObject& object_;  // the rigidbody's, read before every step
   b2Body* body_ = nullptr;
-  Settings settings_;
+  BodySettings settings_;
   float usedMass_ = 1;
   bool massChanged_ = true;
   std::uint64_t seenVersion_ = 0;

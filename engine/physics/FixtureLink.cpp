@@ -25,7 +25,7 @@ std::string sceneFileOf() {
 }  // namespace
 
 FixtureLink::FixtureLink(PhysicsWorld& owner, b2World& world, Collider2D& collider)
-    : owner_(owner), world_(world), collider_(collider) {
+    : owner_(owner), world_(world), collider_(collider), object_(collider.gameObject()) {
   settings_.kind = ColliderSettings::kindOf(collider);
 }
 
@@ -40,12 +40,12 @@ GameObject& FixtureLink::involvedObject() const {
 
 void FixtureLink::synchronize(BodyLink* carrier, bool recheckPlacement) {
   if (recheckPlacement || carrier != carrier_) {
-    const GameObject& frame = carrier ? carrier->rigidbody().gameObject() : collider_.gameObject();
-    PlacementInBody placement = PlacementInBody::of(collider_.gameObject(), frame);
+    const GameObject& frame = carrier ? carrier->rigidbody().gameObject() : object_;
+    PlacementInBody placement = PlacementInBody::of(object_, frame);
     if (carrier != carrier_ || !(placement == placement_)) needsBuild_ = true;
     carrier_ = carrier;
     placement_ = placement;
-    seenVersion_ = collider_.gameObject().placementVersion();
+    seenVersion_ = object_.placementVersion();
     if (!carrier_) placeGroundBody();
   }
   if (!settings_.sameOutline(collider_)) needsBuild_ = true;
@@ -119,9 +119,8 @@ void FixtureLink::keepGroundBodyWhileStatic() {
 
 void FixtureLink::placeGroundBody() {
   if (!ground_) return;
-  const GameObject& object = collider_.gameObject();
-  Vec2 position = object.position().xy();
-  float angle = object.rotation() * kRadiansPerDegree;
+  Vec2 position = object_.position().xy();
+  float angle = object_.rotation() * kRadiansPerDegree;
   if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(angle)) return;
   if (ground_->GetPosition() != b2Vec2(position.x, position.y) || ground_->GetAngle() != angle)
     ground_->SetTransform({position.x, position.y}, angle);

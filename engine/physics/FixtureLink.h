@@ -36,12 +36,10 @@ struct FixtureLink {
   /// The object whose behaviours hear this collider's contacts: the carrier's object, else the collider's own.
   GameObject& involvedObject() const;
   /// True when game code moved the collider's object (or an ancestor) since the last synchronize.
-  bool placementChanged() const { return collider_.gameObject().placementVersion() != seenVersion_; }
+  bool placementChanged() const { return object_.placementVersion() != seenVersion_; }
   /// True when neither the placement nor any field the fixtures were built from changed since the
   /// last synchronize, which then has nothing to do (the test every collider meets before every step).
-  bool upToDate() const {
-    return !needsBuild_ && !placementChanged() && settings_.sameOutline(collider_) && settings_.sameMaterial(collider_);
-  }
+  bool upToDate() const { return !needsBuild_ && !placementChanged() && settings_.sameAs(collider_); }
   /// Before a step or query: rebuilds the fixtures when the carrier, placement or outline changed,
   /// else pushes friction, bounciness and the trigger flag. `recheckPlacement` after any move or membership change.
   void synchronize(BodyLink* carrier, bool recheckPlacement);
@@ -62,6 +60,7 @@ struct FixtureLink {
   PhysicsWorld& owner_;
   b2World& world_;
   Collider2D& collider_;
+  const GameObject& object_;  // the collider's, read before every step
   ColliderSettings settings_;
   BodyLink* carrier_ = nullptr;
   PlacementInBody placement_;

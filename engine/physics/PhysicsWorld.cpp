@@ -112,10 +112,9 @@ void PhysicsWorld::copyBodiesToObjects() {
     if (!link->mayHaveMoved()) continue;  // asleep since before this step: it did not move
     if (!link->movedSinceCopy()) continue;
     const b2Body& body = link->body();
-    GameObject& object = link->rigidbody().gameObject();
-    object.setWorldPlacementFromPhysics({body.GetPosition().x, body.GetPosition().y},
-                                        body.GetAngle() * kDegreesPerRadian);
-    link->markCopied(object.placementVersion());
+    link->object().setWorldPlacementFromPhysics({body.GetPosition().x, body.GetPosition().y},
+                                                body.GetAngle() * kDegreesPerRadian);
+    link->markCopied();
   }
 }
 

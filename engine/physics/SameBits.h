@@ -3,6 +3,7 @@
 // itself, so it is reported once when it appears instead of on every step.
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -19,5 +20,8 @@ static_assert(sizeof(Vec2) == 2 * sizeof(float));
 inline bool sameBits(std::span<const Vec2> a, std::span<const Vec2> b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vec2)) == 0);
 }
+/// The same for a run of fields (floats, enums, bools) declared one after another, `bytes` long:
+/// one comparison for the lot, which the compiler turns into a few wide ones.
+inline bool sameBytes(const void* a, const void* b, std::size_t bytes) { return std::memcmp(a, b, bytes) == 0; }
 
 }  // namespace sg

@@ -22,6 +22,7 @@ enum class BodyType { Dynamic = 0, Kinematic = 1, Static = 2 };
 class Rigidbody2D : public Component {
  public:
   ~Rigidbody2D() override;
+  // bodyType to fixedRotation stay together and in this order: physics compares them as one run of bytes.
   BodyType bodyType = BodyType::Dynamic;
   float mass = 1;  ///< kilograms; the body's density is set so its colliders add up to this
   float gravityScale = 1;
@@ -54,10 +55,11 @@ class Rigidbody2D : public Component {
 class Collider2D : public Component {
  public:
   ~Collider2D() override;
-  bool isTrigger = false;
+  // offset to isTrigger stay together and in this order: physics compares them as one run of bytes.
   Vec2 offset;
   float friction = 0.4f;
   float bounciness = 0;
+  bool isTrigger = false;
   /// The body this collider belongs to (own object or nearest ancestor), or empty when static.
   Ref<Rigidbody2D> attachedRigidbody() const;
 
