@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace sg::geometry {
 namespace {
@@ -14,12 +15,40 @@ bool allFinite(std::span<const Point> polygon) {
   return std::all_of(polygon.begin(), polygon.end(), [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); });
 }
 
-bool pointsWellSpaced(std::span<const Point> polygon) {
-  const double leastSquared = double(kMinVertexSpacing) * kMinVertexSpacing;
+// A polygon's coordinates widened to double, which is exact: the tests below take differences
+// of them over and over, and give the same results as on the floats.
+struct WidePoints {
+  const double* x;
+  const double* y;
+  std::size_t size;
+};
+
+// Calls `test` with the polygon's WidePoints, kept on the stack for the few points that
+// polygons have here.
+template <class Test>
+auto withWidePoints(std::span<const Point> polygon, const Test& test) {
+  constexpr std::size_t kOnStack = 16;
+  double onStack[2 * kOnStack];
+  std::vector<double> onHeap;
+  double* x = onStack;
+  if (polygon.size() > kOnStack) {
+    onHeap.resize(2 * polygon.size());
+    x = onHeap.data();
+  }
+  double* y = x + polygon.size();
   for (std::size_t i = 0; i < polygon.size(); ++i) {
-    for (std::size_t j = i + 1; j < polygon.size(); ++j) {
-      const double dx = double(polygon[i].x) - polygon[j].x;
-      const double dy = double(polygon[i].y) - polygon[j].y;
+    x[i] = polygon[i].x;
+    y[i] = polygon[i].y;
+  }
+  return test(WidePoints{x, y, polygon.size()});
+}
+
+bool pointsWellSpaced(const WidePoints& p) {
+  const double leastSquared = double(kMinVertexSpacing) * kMinVertexSpacing;
+  for (std::size_t i = 0; i < p.size; ++i) {
+    for (std::size_t j = i + 1; j < p.size; ++j) {
+      const double dx = p.x[i] - p.x[j];
+      const double dy = p.y[i] - p.y[j];
       if (dx * dx + dy * dy < leastSquared) {
         return false;
       }
@@ -30,28 +59,30 @@ bool pointsWellSpaced(std::span<const Point> polygon) {
 
 // Width across from the narrowest edge, or a negative value when some point is not at least
 // kMinVertexDeviation left of every edge it is not on (not convex, collinear, or clockwise).
-double convexWidth(std::span<const Point> polygon) {
+double convexWidth(const WidePoints& p) {
   double width = std::numeric_limits<double>::infinity();
-  const std::size_t n = polygon.size();
+  const std::size_t n = p.size;
   for (std::size_t i = 0; i < n; ++i) {
-    const Point a = polygon[i];
-    const Point b = polygon[i + 1 == n ? 0 : i + 1];
+    const std::size_t b = i + 1 == n ? 0 : i + 1;
+    const double ax = p.x[i], ay = p.y[i];
+    const double ex = p.x[b] - ax, ey = p.y[b] - ay;
     // A point's distance from the edge's line is cross / length. Scaling by the positive
     // 1 / length keeps the points' order (rounding included), so only the nearest and the
     // farthest point need the product.
     double nearest = std::numeric_limits<double>::infinity();
     double farthest = 0.0;
-    // Every point but a and b, in two runs that need no wrapping.
+    // Every point but the edge's two, in two runs that need no wrapping; the same products
+    // as cross(a, b, point).
     auto measure = [&](std::size_t from, std::size_t to) {
       for (std::size_t j = from; j < to; ++j) {
-        const double side = cross(a, b, polygon[j]);
+        const double side = ex * (p.y[j] - ay) - ey * (p.x[j] - ax);
         nearest = std::min(nearest, side);
         farthest = std::max(farthest, side);
       }
     };
     measure(i + 2, n);
     measure(i + 1 == n ? 1 : 0, i);
-    const double perLength = 1.0 / distance(a, b);
+    const double perLength = 1.0 / std::sqrt(ex * ex + ey * ey);
     if (nearest * perLength < kMinVertexDeviation) {
       return -1.0;
     }
@@ -60,10 +91,17 @@ double convexWidth(std::span<const Point> polygon) {
   return width;
 }
 
+double convexWidth(std::span<const Point> polygon) {
+  return withWidePoints(polygon, [](const WidePoints& p) { return convexWidth(p); });
+}
+
 // Every Box2D limit but the number of points.
 bool meetsShapeLimits(std::span<const Point> polygon) {
-  return polygon.size() >= 3 && allFinite(polygon) && pointsWellSpaced(polygon) &&
-         convexWidth(polygon) >= kMinThickness;
+  if (polygon.size() < 3 || !allFinite(polygon)) {
+    return false;
+  }
+  return withWidePoints(polygon,
+                        [](const WidePoints& p) { return pointsWellSpaced(p) && convexWidth(p) >= kMinThickness; });
 }
 
 Polygon weldClosePoints(const Polygon& polygon, double weldDistance) {

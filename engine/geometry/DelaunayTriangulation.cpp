@@ -1,7 +1,6 @@
 #include "engine/geometry/DelaunayTriangulation.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 
 namespace sg::geometry {
@@ -42,34 +41,15 @@ std::int64_t DelaunayTriangulation::orientation(const GridPoint& a, const GridPo
 
 namespace {
 
-// The in-circle test itself, inlined where the triangulation calls it.
+// The in-circle test itself, inlined where the triangulation calls it: exact in integers, which
+// takes fewer instructions than a test in doubles with an error bound.
 [[gnu::always_inline]] inline int inCircleOf(const DelaunayTriangulation::GridPoint& a,
                                              const DelaunayTriangulation::GridPoint& b,
                                              const DelaunayTriangulation::GridPoint& c,
                                              const DelaunayTriangulation::GridPoint& d) {
-  // First in doubles, whose sign holds whenever the determinant clears Shewchuk's error bound
-  // for this sum (the differences are exact here, so the bound is on the safe side), and
-  // exactly only when it does not: four points on or very near one circle.
   const std::int64_t adx = a.x - d.x, ady = a.y - d.y;
   const std::int64_t bdx = b.x - d.x, bdy = b.y - d.y;
   const std::int64_t cdx = c.x - d.x, cdy = c.y - d.y;
-  {
-    const double ax = double(adx), ay = double(ady), bx = double(bdx), by = double(bdy);
-    const double cx = double(cdx), cy = double(cdy);
-    const double bxcy = bx * cy, cxby = cx * by, cxay = cx * ay, axcy = ax * cy, axby = ax * by, bxay = bx * ay;
-    const double aLift = ax * ax + ay * ay, bLift = bx * bx + by * by, cLift = cx * cx + cy * cy;
-    const double det = aLift * (bxcy - cxby) + bLift * (cxay - axcy) + cLift * (axby - bxay);
-    const double permanent = (std::abs(bxcy) + std::abs(cxby)) * aLift + (std::abs(cxay) + std::abs(axcy)) * bLift +
-                             (std::abs(axby) + std::abs(bxay)) * cLift;
-    constexpr double epsilon = 0x1p-53;
-    constexpr double errorBound = (10.0 + 96.0 * epsilon) * epsilon;
-    if (det > errorBound * permanent) {
-      return 1;
-    }
-    if (-det > errorBound * permanent) {
-      return -1;
-    }
-  }
   // Lifts of at most 2^61 and crosses of at most 2^61: each term stays under 2^122.
   const std::int64_t aLift = adx * adx + ady * ady;
   const std::int64_t bLift = bdx * bdx + bdy * bdy;

@@ -2,11 +2,10 @@
 
 // The Delaunay triangulation under both cuts, on integer points with exact predicates: the
 // orientation and in-circle tests are evaluated in 64- and 128-bit integers, so no rounding ever
-// decides a test, and every triangle made has a positive area (the in-circle test is tried in
-// doubles first and done exactly only when the doubles cannot tell). The corners of the points'
-// convex hull (or of an outline the caller knows to be convex) are triangulated first; every other point is then
-// inserted into the triangle (or onto the edge) it falls in, each insertion followed by Lawson's edge flips. Four or
-// more points on one circle are triangulated in whatever way the flips leave them.
+// decides a test, and every triangle made has a positive area. The corners of the points' convex hull (or of an outline
+// the caller knows to be convex) are triangulated first; every other point is then inserted into the triangle (or onto
+// the edge) it falls in, each insertion followed by Lawson's edge flips. Four or more points on one circle are
+// triangulated in whatever way the flips leave them.
 //
 // The cuts use a few dozen points, for which this is much cheaper than a general sweep: the
 // points go in along a Z-order curve, so that each is found by a short walk from the triangle
