@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -15,8 +16,19 @@ bool allFinite(std::span<const Point> polygon) {
   return std::all_of(polygon.begin(), polygon.end(), [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); });
 }
 
-// A polygon's coordinates widened to double, which is exact: the tests below take differences
-// of them over and over, and give the same results as on the floats.
+// Two doubles worked on at once; every operation on them is the same as on each alone.
+using Pair = double __attribute__((vector_size(16)));
+
+Pair pairAt(const double* values) {
+  Pair pair;
+  std::memcpy(&pair, values, sizeof pair);
+  return pair;
+}
+
+// A polygon's coordinates widened to double, which is exact, so the tests below give the same
+// results as on the floats. They run round the outline twice (x[n + i] = x[i]), so that point
+// i + k needs no wrapping for any i and k below n, two points at a time; one more point past
+// the end lets the last pair read whole.
 struct WidePoints {
   const double* x;
   const double* y;
@@ -28,28 +40,36 @@ struct WidePoints {
 template <class Test>
 auto withWidePoints(std::span<const Point> polygon, const Test& test) {
   constexpr std::size_t kOnStack = 16;
-  double onStack[2 * kOnStack];
+  const std::size_t n = polygon.size();
+  const std::size_t length = 2 * n + 1;
+  double onStack[2 * (2 * kOnStack + 1)];
   std::vector<double> onHeap;
   double* x = onStack;
-  if (polygon.size() > kOnStack) {
-    onHeap.resize(2 * polygon.size());
+  if (n > kOnStack) {
+    onHeap.resize(2 * length);
     x = onHeap.data();
   }
-  double* y = x + polygon.size();
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    x[i] = polygon[i].x;
-    y[i] = polygon[i].y;
+  double* y = x + length;
+  for (std::size_t i = 0; i < n; ++i) {
+    x[i] = x[n + i] = polygon[i].x;
+    y[i] = y[n + i] = polygon[i].y;
   }
-  return test(WidePoints{x, y, polygon.size()});
+  x[2 * n] = polygon.front().x;
+  y[2 * n] = polygon.front().y;
+  return test(WidePoints{x, y, n});
 }
 
 bool pointsWellSpaced(const WidePoints& p) {
   const double leastSquared = double(kMinVertexSpacing) * kMinVertexSpacing;
-  for (std::size_t i = 0; i < p.size; ++i) {
-    for (std::size_t j = i + 1; j < p.size; ++j) {
-      const double dx = p.x[i] - p.x[j];
-      const double dy = p.y[i] - p.y[j];
-      if (dx * dx + dy * dy < leastSquared) {
+  // Point i against the points after it, two at a time (the second of the last two may lie past
+  // the last point, and is not looked at).
+  for (std::size_t i = 0; i + 1 < p.size; ++i) {
+    const Pair xi = {p.x[i], p.x[i]}, yi = {p.y[i], p.y[i]};
+    for (std::size_t j = i + 1; j < p.size; j += 2) {
+      const Pair dx = xi - pairAt(p.x + j);
+      const Pair dy = yi - pairAt(p.y + j);
+      const auto close = dx * dx + dy * dy < leastSquared;
+      if (close[0] || (close[1] && j + 1 < p.size)) {
         return false;
       }
     }
@@ -62,31 +82,35 @@ bool pointsWellSpaced(const WidePoints& p) {
 double convexWidth(const WidePoints& p) {
   double width = std::numeric_limits<double>::infinity();
   const std::size_t n = p.size;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t b = i + 1 == n ? 0 : i + 1;
-    const double ax = p.x[i], ay = p.y[i];
-    const double ex = p.x[b] - ax, ey = p.y[b] - ay;
+  // Edges i and i + 1 at once (edge i runs from point i to point i + 1); an edge past the last
+  // is the first again.
+  for (std::size_t i = 0; i < n; i += 2) {
+    const Pair ax = pairAt(p.x + i), ay = pairAt(p.y + i);
+    const Pair ex = pairAt(p.x + i + 1) - ax, ey = pairAt(p.y + i + 1) - ay;
     // A point's distance from the edge's line is cross / length. Scaling by the positive
     // 1 / length keeps the points' order (rounding included), so only the nearest and the
-    // farthest point need the product.
-    double nearest = std::numeric_limits<double>::infinity();
-    double farthest = 0.0;
-    // Every point but the edge's two, in two runs that need no wrapping; the same products
-    // as cross(a, b, point).
-    auto measure = [&](std::size_t from, std::size_t to) {
-      for (std::size_t j = from; j < to; ++j) {
-        const double side = ex * (p.y[j] - ay) - ey * (p.x[j] - ax);
-        nearest = std::min(nearest, side);
-        farthest = std::max(farthest, side);
+    // farthest point need the product. Every point but the edge's two, going round from the
+    // edge's end: the products of cross(a, b, point).
+    Pair nearest = {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    Pair farthest = {0.0, 0.0};
+    for (std::size_t k = 2; k < n; ++k) {
+      const Pair side = ex * (pairAt(p.y + i + k) - ay) - ey * (pairAt(p.x + i + k) - ax);
+      nearest = side < nearest ? side : nearest;
+      farthest = farthest < side ? side : farthest;
+    }
+    // False when the edge has a point too near its line.
+    auto widthAcross = [&](double edgeX, double edgeY, double near, double far) {
+      const double perLength = 1.0 / std::sqrt(edgeX * edgeX + edgeY * edgeY);
+      if (near * perLength < kMinVertexDeviation) {
+        return false;
       }
+      width = std::min(width, std::max(0.0, far * perLength));  // 0 for a NaN, as from a zero-length edge
+      return true;
     };
-    measure(i + 2, n);
-    measure(i + 1 == n ? 1 : 0, i);
-    const double perLength = 1.0 / std::sqrt(ex * ex + ey * ey);
-    if (nearest * perLength < kMinVertexDeviation) {
+    if (!widthAcross(ex[0], ey[0], nearest[0], farthest[0]) ||
+        (i + 1 < n && !widthAcross(ex[1], ey[1], nearest[1], farthest[1]))) {
       return -1.0;
     }
-    width = std::min(width, std::max(0.0, farthest * perLength));  // 0 for a NaN, as from a zero-length edge
   }
   return width;
 }

@@ -307,6 +307,7 @@ CutPieces voronoiCut(const std::vector<Polygon>& outlineParts, const std::vector
 
 std::vector<Point> scatterPoints(const Box& bounds, int count, const std::function<float()>& uniform01) {
   std::vector<Point> points;
+  points.reserve(std::size_t(std::max(count, 0)));
   for (int i = 0; i < count; ++i) {
     const float x = bounds.min.x + uniform01() * (bounds.max.x - bounds.min.x);
     const float y = bounds.min.y + uniform01() * (bounds.max.y - bounds.min.y);

@@ -15,21 +15,6 @@ double signedArea(const Polygon& polygon) {
 
 float area(const Polygon& polygon) { return float(std::abs(signedArea(polygon))); }
 
-Point centroid(const Polygon& polygon) {
-  // Fan from the first vertex, so that large coordinates lose no precision.
-  const Point origin = polygon.front();
-  double twiceArea = 0.0;
-  double sumX = 0.0;
-  double sumY = 0.0;
-  for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
-    const double weight = cross(origin, polygon[i], polygon[i + 1]);
-    twiceArea += weight;
-    sumX += weight * ((double(polygon[i].x) - origin.x) + (double(polygon[i + 1].x) - origin.x));
-    sumY += weight * ((double(polygon[i].y) - origin.y) + (double(polygon[i + 1].y) - origin.y));
-  }
-  return {float(origin.x + sumX / (3.0 * twiceArea)), float(origin.y + sumY / (3.0 * twiceArea))};
-}
-
 Box boundingBox(const std::vector<Point>& points) {
   Box box{points.front(), points.front()};
   for (const Point& p : points) {

@@ -41,8 +41,31 @@ double signedArea(const Polygon& polygon);
 /// Area in m² of an outline of either winding.
 float area(const Polygon& polygon);
 
-/// Centre of mass of the enclosed area (uniform density); the outline must enclose some area.
-Point centroid(const Polygon& polygon);
+/// Centre of mass of the enclosed area (uniform density) and that area in m², as area() gives
+/// it, from one walk round the outline; the outline must enclose some area.
+struct AreaAndCentroid {
+  float area;
+  Point centroid;
+};
+inline AreaAndCentroid areaAndCentroid(const Polygon& polygon) {
+  // Fan from the first vertex, so that large coordinates lose no precision; the sum of the
+  // weights is the one signedArea makes.
+  const Point origin = polygon.front();
+  double twiceArea = 0.0;
+  double sumX = 0.0;
+  double sumY = 0.0;
+  for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
+    const double weight = cross(origin, polygon[i], polygon[i + 1]);
+    twiceArea += weight;
+    sumX += weight * ((double(polygon[i].x) - origin.x) + (double(polygon[i + 1].x) - origin.x));
+    sumY += weight * ((double(polygon[i].y) - origin.y) + (double(polygon[i + 1].y) - origin.y));
+  }
+  return {float(std::abs(0.5 * twiceArea)),
+          {float(origin.x + sumX / (3.0 * twiceArea)), float(origin.y + sumY / (3.0 * twiceArea))}};
+}
+
+/// Centre of mass of the enclosed area alone.
+inline Point centroid(const Polygon& polygon) { return areaAndCentroid(polygon).centroid; }
 
 /// Smallest box around the points; the points must not be empty.
 Box boundingBox(const std::vector<Point>& points);

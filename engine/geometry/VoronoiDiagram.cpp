@@ -20,6 +20,14 @@ constexpr double kGhostReach = 8.0;
 
 constexpr std::int64_t kGridReach = DelaunayTriangulation::kMaxCoordinate;
 
+// std::llround (halves away from zero) without a library call: for the magnitudes on the grid,
+// both the truncation and the fraction it leaves are exact.
+std::int64_t roundedHalfAway(double value) {
+  const auto whole = std::int64_t(value);
+  const double fraction = value - double(whole);
+  return whole + std::int64_t(fraction >= 0.5) - std::int64_t(fraction <= -0.5);
+}
+
 class IntegerGrid {
  public:
   // Maps the square of half-size `reach` around `centre` into ±2^29, by a power of two so
@@ -28,13 +36,13 @@ class IntegerGrid {
       : centre_(centre), scale_(std::ldexp(1.0, std::ilogb(double(kGridReach) / reach))) {}
 
   GridPoint toGrid(Point p) const {
-    return {std::llround((double(p.x) - centre_.x) * scale_), std::llround((double(p.y) - centre_.y) * scale_)};
+    return {roundedHalfAway((double(p.x) - centre_.x) * scale_), roundedHalfAway((double(p.y) - centre_.y) * scale_)};
   }
   // The scale is a power of two, so multiplying by its inverse is dividing by it, exactly.
   Point toWorld(double gridX, double gridY) const {
     return {float(centre_.x + gridX * inverse_), float(centre_.y + gridY * inverse_)};
   }
-  std::int64_t toGrid(double length) const { return std::llround(length * scale_); }
+  std::int64_t toGrid(double length) const { return roundedHalfAway(length * scale_); }
 
  private:
   Point centre_;

@@ -67,7 +67,7 @@ std::vector<geometry::Polygon> FragmentCutter::cutParts(const std::vector<geomet
 
 Ref<GameObject> FragmentCutter::makePiece(const geometry::Polygon& outline, const std::string& name) const {
   // The piece's origin is its centroid, so that a push from the point of the break spreads the pieces.
-  geometry::Point c = geometry::centroid(outline);
+  const auto [area, c] = geometry::areaAndCentroid(outline);
   std::vector<Vec2> points, uvs;
   points.reserve(outline.size());
   uvs.reserve(outline.size());
@@ -97,7 +97,7 @@ Ref<GameObject> FragmentCutter::makePiece(const geometry::Polygon& outline, cons
   Rigidbody2D& body = add<Rigidbody2D>(piece, bodyType_);
   body.bodyType = BodyType::Dynamic;
   if (read_.body) {
-    body.mass = std::max(read_.body->massPerArea * static_cast<float>(geometry::area(outline)), LightestPiece);
+    body.mass = std::max(read_.body->massPerArea * area, LightestPiece);
     body.gravityScale = read_.body->gravityScale;
     body.linearDrag = read_.body->linearDrag;
     body.angularDrag = read_.body->angularDrag;
