@@ -333,17 +333,20 @@ void DelaunayTriangulation::legalize() {
   while (!pending_.empty()) {
     const int t = pending_.back();
     pending_.pop_back();
-    const Triangle old = triangles_[std::size_t(t)];
-    const int u = old.neighbour[2];
+    const Triangle& triangle = triangles_[std::size_t(t)];
+    const int u = triangle.neighbour[2];
     if (u < 0) {
       continue;
     }
-    const Triangle across = triangles_[std::size_t(u)];
-    const int j = slotOf(across, t);
-    const int d = across.vertex[std::size_t(j)];
-    if (inCircleOf(points[old.vertex[0]], points[old.vertex[1]], points[old.vertex[2]], points[d]) <= 0) {
+    const Triangle& neighbour = triangles_[std::size_t(u)];
+    const int j = slotOf(neighbour, t);
+    const int d = neighbour.vertex[std::size_t(j)];
+    if (inCircleOf(points[triangle.vertex[0]], points[triangle.vertex[1]], points[triangle.vertex[2]], points[d]) <=
+        0) {
       continue;
     }
+    // Copies: rewire writes both triangles over.
+    const Triangle old = triangle, across = neighbour;
     rewire(t, old, 2, u, across, j);
     pending_.push_back(t);
     pending_.push_back(u);

@@ -40,8 +40,4 @@ std::optional<FragmentUvMap> FragmentUvMap::ofMesh(const std::vector<Vec2>& vert
   return map;
 }
 
-Vec2 FragmentUvMap::at(Vec2 point) const {
-  return {uRow_.x * point.x + uRow_.y * point.y + u0_, vRow_.x * point.x + vRow_.y * point.y + v0_};
-}
-
 }  // namespace sg

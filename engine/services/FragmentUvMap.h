@@ -17,8 +17,11 @@ class FragmentUvMap {
   /// The map a convex mesh's vertices and uvs follow; nothing when it has no three points spanning an area.
   static std::optional<FragmentUvMap> ofMesh(const std::vector<Vec2>& vertices, const std::vector<Vec2>& uvs);
 
-  /// The texture coordinates of `point` (metres, in the source's frame).
-  Vec2 at(Vec2 point) const;
+  /// The texture coordinates of `point` (metres, in the source's frame); inline, as every point of
+  /// every piece asks.
+  Vec2 at(Vec2 point) const {
+    return {uRow_.x * point.x + uRow_.y * point.y + u0_, vRow_.x * point.x + vRow_.y * point.y + v0_};
+  }
 
  private:
   // u = uFromX * x + uFromY * y + u0, and likewise v.
