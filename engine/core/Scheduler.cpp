@@ -3,6 +3,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/World.h"
 
@@ -47,12 +48,19 @@ void Scheduler::resume(World& world, RoutineEntry& entry, double now) {
 }
 
 void Scheduler::resumeAfterPhysicsStep(World& world, double now) {
+  resumeWhere(world, now, [this](const RoutineEntry& e) {
+    return e.waitKind == RoutineWait::Kind::PhysicsStep && physicsSteps_ > e.waitStep;
+  });
+}
+
+// Only a routine that resumes is copied out: it may start others, which can move the list.
+template <class IsDue>
+void Scheduler::resumeWhere(World& world, double now, IsDue isDue) {
   for (std::size_t i = 0, n = routines_.size(); i < n; ++i) {
+    if (!routines_[i].handle || !isDue(routines_[i])) continue;
     RoutineEntry entry = routines_[i];
-    if (entry.handle && entry.waitKind == RoutineWait::Kind::PhysicsStep && physicsSteps_ > entry.waitStep) {
-      resume(world, entry, now);
-      routines_[i] = entry;
-    }
+    resume(world, entry, now);
+    routines_[i] = entry;
   }
   std::erase_if(routines_, [](const RoutineEntry& e) { return !e.handle; });
 }
@@ -65,6 +73,7 @@ void Scheduler::removeAt(const Ref<GameObject>& object, double dueTime) { addCal
 
 void Scheduler::addCall(DelayedCall call) {
   if (calls_.size() == calls_.capacity()) eraseDoneLead();  // the room of done calls before more room
+  noteWaiting(call.dueTime);
   calls_.push_back(std::move(call));
 }
 
@@ -74,25 +83,33 @@ std::shared_ptr<TweenState> Scheduler::addTween(TweenState tween) {
 }
 
 void Scheduler::runDue(World& world, double now) {
-  for (std::size_t i = 0, n = routines_.size(); i < n; ++i) {
-    RoutineEntry entry = routines_[i];
-    if (entry.handle && entry.waitKind != RoutineWait::Kind::PhysicsStep && now >= entry.dueTime) {
-      resume(world, entry, now);
-      routines_[i] = entry;
-    }
-  }
-  std::erase_if(routines_, [](const RoutineEntry& e) { return !e.handle; });
+  resumeWhere(world, now, [now](const RoutineEntry& e) {
+    return e.waitKind != RoutineWait::Kind::PhysicsStep && now >= e.dueTime;
+  });
   runDueCalls(world, now);
   advanceTweens(world, now);
 }
 
+// Written so that a due time that is not a number counts as due, as the walk's test takes it.
+void Scheduler::noteWaiting(double dueTime) {
+  if (!(earliestCall_ <= dueTime)) earliestCall_ = dueTime;
+}
+
 void Scheduler::runDueCalls(World& world, double now) {
+  // A frame before the earliest due time has nothing to run: the calls are not walked.
+  if (now < earliestCall_) return;
+  earliestCall_ = std::numeric_limits<double>::infinity();
   // Counted from the first waiting call: a call that schedules more may erase the done lead,
   // which moves every entry but keeps its place behind the first waiting one.
+  std::size_t done = 0;
   for (std::size_t k = 0, n = calls_.size() - firstCall_; k < n; ++k) {
     DelayedCall& entry = calls_[firstCall_ + k];
-    if (now < entry.dueTime) continue;
+    if (now < entry.dueTime) {
+      noteWaiting(entry.dueTime);
+      continue;
+    }
     entry.done = true;
+    ++done;
     if (entry.removal) {
       world.destroyAtEndOfFrame(*entry.removal);
     } else if (Component* owner = entry.owner.tryGet()) {
@@ -100,15 +117,17 @@ void Scheduler::runDueCalls(World& world, double now) {
       world.callMoment(*owner, Moment::DelayedCall, call);
     }
   }
-  dropCallsIf([](const DelayedCall& c) { return c.done; });
+  dropCallsIf([](const DelayedCall& c) { return c.done; }, done);
 }
 
 // Calls fall due mostly in the order they were made, so the done ones usually lead the list: they
 // are passed over and freed together later, instead of moving every waiting call down each frame.
+// Once the lead holds all `count` calls to drop, the rest of the list is not searched.
 template <class Predicate>
-void Scheduler::dropCallsIf(Predicate drop) {
-  while (firstCall_ < calls_.size() && drop(calls_[firstCall_])) calls_[firstCall_++] = {};
+void Scheduler::dropCallsIf(Predicate drop, std::size_t count) {
+  for (; firstCall_ < calls_.size() && drop(calls_[firstCall_]); --count) calls_[firstCall_++] = {};
   if (firstCall_ * 2 >= calls_.size()) eraseDoneLead();
+  if (count == 0) return;
   calls_.erase(std::remove_if(calls_.begin() + static_cast<std::ptrdiff_t>(firstCall_), calls_.end(), drop),
                calls_.end());
 }

@@ -9,6 +9,7 @@
 
 #include <coroutine>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,17 +75,24 @@ class Scheduler {
     bool done = false;
   };
   void resume(World& world, RoutineEntry& entry, double now);
+  /// Resumes each routine that `isDue` picks, then drops the finished ones.
+  template <class IsDue>
+  void resumeWhere(World& world, double now, IsDue isDue);
+  /// Lowers the earliest due time of the waiting calls to `dueTime`.
+  void noteWaiting(double dueTime);
   void advanceTweens(World& world, double now);
   void runDueCalls(World& world, double now);
   void addCall(DelayedCall call);
+  /// Drops the calls `drop` picks; `count`, when known, is how many it picks.
   template <class Predicate>
-  void dropCallsIf(Predicate drop);
+  void dropCallsIf(Predicate drop, std::size_t count = std::numeric_limits<std::size_t>::max());
   void eraseDoneLead();
   static void destroyHandle(RoutineEntry& entry);
 
   std::vector<RoutineEntry> routines_;
   std::vector<DelayedCall> calls_;  // those before firstCall_ are done and emptied
   std::size_t firstCall_ = 0;
+  double earliestCall_ = std::numeric_limits<double>::infinity();  // no waiting call is due before it
   std::vector<std::shared_ptr<TweenState>> tweens_;
   long physicsSteps_ = 0;
 };

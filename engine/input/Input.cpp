@@ -23,5 +23,6 @@ Touch getTouch(int index) {
 
 Vec2 mouseScrollDelta() { return state().wheel; }
 bool getKeyDown(std::string_view key) { return state().keysDown.contains(key); }
+bool anyKeyDown() { return !state().keysDown.empty(); }
 
 }  // namespace sg::Input

@@ -21,33 +21,32 @@ Vec3 pointerInWorld(const Camera& camera) {
 }  // namespace
 
 void PanZoom::update() {
+  // Asked once: nothing this frame's step does can change which camera is the main one.
   Ref<Camera> camera = Camera::main();
   if (camera && Input::getMouseButtonDown(PrimaryButton)) {
     touchStart = pointerInWorld(*camera);
     pressTakenElsewhere_ = PressOwner::takenElsewhere();
   }
-  if (camera) pinchOrDrag();
-  zoom(Input::mouseScrollDelta().y);
+  if (camera) pinchOrDrag(camera);
+  zoom(camera, Input::mouseScrollDelta().y);
   Vec3 here = gameObject().position(), held = clampToLimits(here);
   if (held != here) gameObject().setPosition(held);
 }
 
-void PanZoom::pinchOrDrag() {
-  Camera& camera = *Camera::main();
+void PanZoom::pinchOrDrag(const Ref<Camera>& camera) {
   if (Input::touchCount() == 2) {
     Touch first = Input::getTouch(0), second = Input::getTouch(1);
     float previous = ((first.position - first.deltaPosition) - (second.position - second.deltaPosition)).magnitude();
     float current = (first.position - second.position).magnitude();
-    zoom((current - previous) * PinchSizePerPixel);
+    zoom(camera, (current - previous) * PinchSizePerPixel);
   } else if (Input::getMouseButton(PrimaryButton) && !pressTakenElsewhere_) {
-    Vec3 d = touchStart - pointerInWorld(camera);
-    GameObject& cameraObject = camera.gameObject();
+    Vec3 d = touchStart - pointerInWorld(*camera);
+    GameObject& cameraObject = camera->gameObject();
     cameraObject.setPosition(cameraObject.position() + d);
   }
 }
 
-void PanZoom::zoom(float increment) {
-  Ref<Camera> camera = Camera::main();
+void PanZoom::zoom(const Ref<Camera>& camera, float increment) {
   if (camera) camera->orthographicSize = clampSize(camera->orthographicSize - increment);
 }
 

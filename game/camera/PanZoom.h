@@ -5,6 +5,7 @@
 // limits. Presses that the slingshot or the interface take do not pan: a pull would otherwise drag
 // the camera along with the bird and the bird could never be pulled back.
 
+#include "game/platform/drawing.h"
 #include "game/platform/scene.h"
 
 namespace sg {
@@ -28,8 +29,8 @@ class PanZoom : public Component {
 
  private:
   friend struct CameraComponents;
-  void zoom(float increment);
-  void pinchOrDrag();
+  void zoom(const Ref<Camera>& camera, float increment);
+  void pinchOrDrag(const Ref<Camera>& camera);
 
   Vec3 touchStart;
   float leftlimit = 0;

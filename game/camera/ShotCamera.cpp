@@ -136,12 +136,14 @@ ShotFraming ShotCamera::framing() const {
   f.wholeLevelSize = wholeLevelSize;
   std::optional<WorldRect> atSlingshot = slingshotRect_;
   for (const Ref<Bird>& ball : balls_) {
-    if (!ball || ball->State() != BirdState::BeforeThrown) continue;
-    include(atSlingshot, WorldRect::around(ball->gameObject().position().xy(), margin));
+    const Bird* waiting = ball.tryGet();
+    if (!waiting || waiting->State() != BirdState::BeforeThrown) continue;
+    include(atSlingshot, WorldRect::around(waiting->gameObject().position().xy(), margin));
     f.ballsWaiting = true;
   }
   for (const Ref<GameObject>& target : targets_)
-    if (target) include(f.targets, WorldRect::around(target->position().xy(), margin));
+    if (const GameObject* standing = target.tryGet())
+      include(f.targets, WorldRect::around(standing->position().xy(), margin));
   std::optional<WorldRect> level = atSlingshot;
   if (f.targets) include(level, *f.targets);
   Vec2 here = gameObject().position().xy();
@@ -159,7 +161,7 @@ CameraView ShotCamera::clampedToLimits(CameraView view) const {
 }
 
 void ShotCamera::show(CameraView view, float smoothing) {
-  Ref<Camera> camera = camera_;
+  const Ref<Camera>& camera = camera_;
   if (!camera) return;
   view = clampedToLimits(view);
   float step = closing(Time::deltaTime(), smoothing);

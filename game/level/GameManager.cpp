@@ -1,6 +1,5 @@
 #include "game/level/GameManager.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -40,9 +39,14 @@ std::optional<std::string> lookSprite(const Ref<GameObject>& looks, int look) {
   return image->sprite;
 }
 
-bool isMoving(const Ref<GameObject>& object) {
-  Ref<Rigidbody2D> body = object->getComponent<Rigidbody2D>();
-  return body && body->velocity().sqrMagnitude() > Constants::MinVelocity;
+bool anyMoving(const std::vector<Ref<GameObject>>& objects, KeptComponents<Rigidbody2D>& bodies) {
+  for (std::size_t place = 0; place < objects.size(); ++place) {
+    const GameObject* object = objects[place].tryGet();
+    if (!object) continue;
+    const Ref<Rigidbody2D>& body = bodies.of(place, *object);
+    if (body && body->velocity().sqrMagnitude() > Constants::MinVelocity) return true;
+  }
+  return false;
 }
 
 void showOnce(const Ref<GameObject>& panel) {
@@ -114,7 +118,7 @@ void GameManager::update() {
 }
 
 void GameManager::keepMusicMatchingSetting() {
-  Ref<AudioSource> music = getComponent<AudioSource>();
+  const Ref<AudioSource>& music = music_.of(0, gameObject());
   int setting = Prefs::getInt(ProgressKeys::Music);
   if (setting == 1 && !music->isPlaying()) music->play();
   if (setting == 0) music->stop();
@@ -123,7 +127,7 @@ void GameManager::keepMusicMatchingSetting() {
 void GameManager::pruneQueue() {
   // A bird that slides into position p by a removal is looked at again next frame.
   for (std::size_t p = 0; p < Birds.size(); ++p) {
-    if (Birds[p] && Birds[p]->getComponent<Bird>()->State() == BirdState::Thrown) Birds.erase(Birds.begin() + p);
+    if (Birds[p] && queuedBirds_.of(p, *Birds[p])->State() == BirdState::Thrown) Birds.erase(Birds.begin() + p);
     if (p < Birds.size() && !Birds[p]) Birds.erase(Birds.begin() + p);
   }
 }
@@ -139,8 +143,9 @@ void GameManager::scheduleOutcome() {
 
 void GameManager::endTurnWhenSettled() {
   if (slingshot->slingshotState != SlingshotState::BirdFlying) return;
+  // A timed-out turn ends whatever still moves: the walk over every object is not needed then.
   bool timedOut = Time::time() - slingshot->TimeSinceThrown > TurnTimeout;
-  if (!BricksBirdsPigsStoppedMoving() && !timedOut) return;
+  if (!timedOut && !BricksBirdsPigsStoppedMoving()) return;
   slingshot->setEnabled(false);
   // The next bird comes only once the thrown one has left the scene.
   if (Birds.size() != BirdCount.size()) return;
@@ -149,10 +154,7 @@ void GameManager::endTurnWhenSettled() {
 }
 
 bool GameManager::BricksBirdsPigsStoppedMoving() const {
-  auto moving = [](const Ref<GameObject>& object) { return object && isMoving(object); };
-  for (const auto* list : {&Bricks, &Birds, &Pigs})
-    if (std::any_of(list->begin(), list->end(), moving)) return false;
-  return true;
+  return !anyMoving(Bricks, brickBodies_) && !anyMoving(Birds, birdBodies_) && !anyMoving(Pigs, pigBodies_);
 }
 
 void GameManager::AnimateCameraToStartPosition() {

@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "game/level/GameState.h"
+#include "game/level/KeptComponents.h"
+#include "game/platform/audio.h"
 #include "game/platform/drawing.h"
+#include "game/platform/physics.h"
 #include "game/platform/scene.h"
 #include "game/platform/time.h"
 #include "game/slingshot/EventArgs.h"
 
 namespace sg {
 
+class Bird;
 class SlingShot;
 
 class GameManager : public Component {
@@ -99,6 +103,10 @@ class GameManager : public Component {
 
   std::vector<Ref<GameObject>> Bricks;
   std::vector<Ref<GameObject>> Pigs;
+  // Looked up once per object rather than every frame.
+  mutable KeptComponents<Rigidbody2D> brickBodies_, birdBodies_, pigBodies_;
+  KeptComponents<Bird> queuedBirds_;
+  KeptComponents<AudioSource> music_;
 };
 
 }  // namespace sg

@@ -29,6 +29,7 @@ void PanelKeys::update() {
 }
 
 bool PanelKeys::answerKeys() const {
+  if (!Input::anyKeyDown()) return false;
   const std::pair<const char*, const Ref<Button>*> keys[] = {
       {"escape", &back}, {"return", &confirm}, {"space", &confirm}, {"left", &previous}, {"right", &next}};
   for (const auto& [key, button] : keys) {

@@ -31,6 +31,8 @@ Touch getTouch(int index);
 Vec2 mouseScrollDelta();
 /// A key pressed in this frame, by name: "r", "escape", "space", "f11", "left", ...
 bool getKeyDown(std::string_view key);
+/// Whether any key was pressed in this frame (most frames press none).
+bool anyKeyDown();
 }  // namespace Input
 
 }  // namespace sg
