@@ -157,10 +157,17 @@ void GameObject::markPlacementChanged() {
 
 void GameObject::setWorldPlacementFromPhysics(Vec2 position, float degrees) {
   // Physics moved the body: update the transform without marking it as moved by code.
-  std::uint64_t version = placementVersion_;
-  setRotation(degrees);
-  setPosition({position.x, position.y, this->position().z});
-  placementVersion_ = version;
+  if (parent_) {
+    std::uint64_t version = placementVersion_;
+    setRotation(degrees);
+    setPosition({position.x, position.y, this->position().z});
+    placementVersion_ = version;
+  } else {
+    // At the top level the world placement is the local one: what setRotation and setPosition store.
+    localRotation_ = degrees;
+    localPosition_ = {position.x, position.y, localPosition_.z};
+    worldPlacementKnown_ = false;
+  }
   // Children moved with their parent; their own bodies must follow.
   for (GameObject* c : children_) c->markPlacementChanged();
 }
