@@ -92,14 +92,20 @@ void PhysicsWorld::step(float seconds) {
 
 void PhysicsWorld::synchronize() {
   // Colliders first: a rebuilt fixture changes its carrier's mass, which the bodies then spread.
-  bool membershipChanged = std::exchange(membershipChanged_, false);
-  for (auto& link : colliders_) {
-    if (!membershipChanged && link->upToDate()) continue;
-    bool recheck = membershipChanged || link->placementChanged();
-    link->synchronize(recheck ? carrierOf(link->collider()) : link->carrier(), recheck);
+  if (std::exchange(membershipChanged_, false)) {
+    for (auto& link : colliders_) link->synchronize(carrierOf(link->collider()), true);
+  } else {
+    for (auto& link : colliders_)
+      if (!link->upToDate()) synchronizeChanged(*link);
   }
   for (auto& link : bodies_)
     if (!link->upToDate()) link->synchronize();
+}
+
+// Only a move can give a collider another carrier (a new parent), so only then is it looked for.
+void PhysicsWorld::synchronizeChanged(FixtureLink& link) {
+  bool moved = link.placementChanged();
+  link.synchronize(moved ? carrierOf(link.collider()) : link.carrier(), moved);
 }
 
 BodyLink* PhysicsWorld::carrierOf(const Collider2D& collider) const {

@@ -73,6 +73,8 @@ class PhysicsWorld : public PhysicsBackend {
 
  private:
   BodyLink* carrierOf(const Collider2D& collider) const;
+  /// Brings a collider that is not up to date in line, when no Rigidbody2D joined or left.
+  void synchronizeChanged(FixtureLink& link);
   void copyBodiesToObjects();
 
   ContactRecorder recorder_;
@@ -81,7 +83,7 @@ class PhysicsWorld : public PhysicsBackend {
   b2World world_;
   std::vector<std::unique_ptr<BodyLink>> bodies_;        // attach order
   std::vector<std::unique_ptr<FixtureLink>> colliders_;  // attach order
-  bool membershipChanged_ = false;  // a Rigidbody2D joined or left: colliders find their carrier again
+  bool membershipChanged_ = false;  // a Rigidbody2D joined or left: every collider finds its carrier again
   std::uint32_t queryMark_ = 0;
   double box2dSeconds_ = 0;
   long contactsBegun_ = 0;
