@@ -102,10 +102,12 @@ void PhysicsWorld::synchronize() {
     if (!link->upToDate()) link->synchronize();
 }
 
-// Only a move can give a collider another carrier (a new parent), so only then is it looked for.
+// Only a move can give a collider another carrier (a new parent), so only then is it looked for;
+// a Rigidbody2D on the collider's own object carries it wherever the object goes.
 void PhysicsWorld::synchronizeChanged(FixtureLink& link) {
   bool moved = link.placementChanged();
-  link.synchronize(moved ? carrierOf(link.collider()) : link.carrier(), moved);
+  bool carrierMayChange = moved && !(link.carrier() && &link.carrier()->object() == &link.collider().gameObject());
+  link.synchronize(carrierMayChange ? carrierOf(link.collider()) : link.carrier(), moved);
 }
 
 BodyLink* PhysicsWorld::carrierOf(const Collider2D& collider) const {
