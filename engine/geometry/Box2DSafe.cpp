@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
-#include <vector>
 
 namespace sg::geometry {
 namespace {
@@ -16,60 +14,13 @@ bool allFinite(std::span<const Point> polygon) {
   return std::all_of(polygon.begin(), polygon.end(), [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); });
 }
 
-// Two doubles worked on at once; every operation on them is the same as on each alone.
-using Pair = double __attribute__((vector_size(16)));
-
-Pair pairAt(const double* values) {
-  Pair pair;
-  std::memcpy(&pair, values, sizeof pair);
-  return pair;
-}
-
-// A polygon's coordinates widened to double, which is exact, so the tests below give the same
-// results as on the floats. They run round the outline twice (x[n + i] = x[i]), so that point
-// i + k needs no wrapping for any i and k below n, two points at a time; one more point past
-// the end lets the last pair read whole.
-struct WidePoints {
-  const double* x;
-  const double* y;
-  std::size_t size;
-};
-
-// Calls `test` with the polygon's WidePoints, kept on the stack for the few points that
-// polygons have here.
-template <class Test>
-auto withWidePoints(std::span<const Point> polygon, const Test& test) {
-  constexpr std::size_t kOnStack = 16;
-  const std::size_t n = polygon.size();
-  const std::size_t length = 2 * n + 1;
-  double onStack[2 * (2 * kOnStack + 1)];
-  std::vector<double> onHeap;
-  double* x = onStack;
-  if (n > kOnStack) {
-    onHeap.resize(2 * length);
-    x = onHeap.data();
-  }
-  double* y = x + length;
-  for (std::size_t i = 0; i < n; ++i) {
-    x[i] = x[n + i] = polygon[i].x;
-    y[i] = y[n + i] = polygon[i].y;
-  }
-  x[2 * n] = polygon.front().x;
-  y[2 * n] = polygon.front().y;
-  return test(WidePoints{x, y, n});
-}
-
-bool pointsWellSpaced(const WidePoints& p) {
+bool pointsWellSpaced(std::span<const Point> polygon) {
   const double leastSquared = double(kMinVertexSpacing) * kMinVertexSpacing;
-  // Point i against the points after it, two at a time (the second of the last two may lie past
-  // the last point, and is not looked at).
-  for (std::size_t i = 0; i + 1 < p.size; ++i) {
-    const Pair xi = {p.x[i], p.x[i]}, yi = {p.y[i], p.y[i]};
-    for (std::size_t j = i + 1; j < p.size; j += 2) {
-      const Pair dx = xi - pairAt(p.x + j);
-      const Pair dy = yi - pairAt(p.y + j);
-      const auto close = dx * dx + dy * dy < leastSquared;
-      if (close[0] || (close[1] && j + 1 < p.size)) {
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    for (std::size_t j = i + 1; j < polygon.size(); ++j) {
+      const double dx = double(polygon[i].x) - polygon[j].x;
+      const double dy = double(polygon[i].y) - polygon[j].y;
+      if (dx * dx + dy * dy < leastSquared) {
         return false;
       }
     }
@@ -79,53 +30,40 @@ bool pointsWellSpaced(const WidePoints& p) {
 
 // Width across from the narrowest edge, or a negative value when some point is not at least
 // kMinVertexDeviation left of every edge it is not on (not convex, collinear, or clockwise).
-double convexWidth(const WidePoints& p) {
+double convexWidth(std::span<const Point> polygon) {
   double width = std::numeric_limits<double>::infinity();
-  const std::size_t n = p.size;
-  // Edges i and i + 1 at once (edge i runs from point i to point i + 1); an edge past the last
-  // is the first again.
-  for (std::size_t i = 0; i < n; i += 2) {
-    const Pair ax = pairAt(p.x + i), ay = pairAt(p.y + i);
-    const Pair ex = pairAt(p.x + i + 1) - ax, ey = pairAt(p.y + i + 1) - ay;
+  const std::size_t n = polygon.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Point a = polygon[i];
+    const Point b = polygon[i + 1 == n ? 0 : i + 1];
     // A point's distance from the edge's line is cross / length. Scaling by the positive
     // 1 / length keeps the points' order (rounding included), so only the nearest and the
-    // farthest point need the product. Every point but the edge's two, going round from the
-    // edge's end: the products of cross(a, b, point).
-    Pair nearest = {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
-    Pair farthest = {0.0, 0.0};
-    for (std::size_t k = 2; k < n; ++k) {
-      const Pair side = ex * (pairAt(p.y + i + k) - ay) - ey * (pairAt(p.x + i + k) - ax);
-      nearest = side < nearest ? side : nearest;
-      farthest = farthest < side ? side : farthest;
-    }
-    // False when the edge has a point too near its line.
-    auto widthAcross = [&](double edgeX, double edgeY, double near, double far) {
-      const double perLength = 1.0 / std::sqrt(edgeX * edgeX + edgeY * edgeY);
-      if (near * perLength < kMinVertexDeviation) {
-        return false;
+    // farthest point need the product.
+    double nearest = std::numeric_limits<double>::infinity();
+    double farthest = 0.0;
+    // Every point but a and b, in two runs that need no wrapping.
+    auto measure = [&](std::size_t from, std::size_t to) {
+      for (std::size_t j = from; j < to; ++j) {
+        const double side = cross(a, b, polygon[j]);
+        nearest = std::min(nearest, side);
+        farthest = std::max(farthest, side);
       }
-      width = std::min(width, std::max(0.0, far * perLength));  // 0 for a NaN, as from a zero-length edge
-      return true;
     };
-    if (!widthAcross(ex[0], ey[0], nearest[0], farthest[0]) ||
-        (i + 1 < n && !widthAcross(ex[1], ey[1], nearest[1], farthest[1]))) {
+    measure(i + 2, n);
+    measure(i + 1 == n ? 1 : 0, i);
+    const double perLength = 1.0 / distance(a, b);
+    if (nearest * perLength < kMinVertexDeviation) {
       return -1.0;
     }
+    width = std::min(width, std::max(0.0, farthest * perLength));  // 0 for a NaN, as from a zero-length edge
   }
   return width;
 }
 
-double convexWidth(std::span<const Point> polygon) {
-  return withWidePoints(polygon, [](const WidePoints& p) { return convexWidth(p); });
-}
-
 // Every Box2D limit but the number of points.
 bool meetsShapeLimits(std::span<const Point> polygon) {
-  if (polygon.size() < 3 || !allFinite(polygon)) {
-    return false;
-  }
-  return withWidePoints(polygon,
-                        [](const WidePoints& p) { return pointsWellSpaced(p) && convexWidth(p) >= kMinThickness; });
+  return polygon.size() >= 3 && allFinite(polygon) && pointsWellSpaced(polygon) &&
+         convexWidth(polygon) >= kMinThickness;
 }
 
 Polygon weldClosePoints(const Polygon& polygon, double weldDistance) {
