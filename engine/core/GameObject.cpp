@@ -150,9 +150,13 @@ Vec2 GameObject::inverseTransformPoint(Vec2 world) const {
 }
 
 void GameObject::markPlacementChanged() {
-  placementVersion_ = ++nextPlacementVersion;
-  worldPlacementKnown_ = false;
-  for (GameObject* c : children_) c->markPlacementChanged();
+  auto mark = [](GameObject& object) {
+    object.placementVersion_ = ++nextPlacementVersion;
+    object.worldPlacementKnown_ = false;
+  };
+  mark(*this);
+  // Most children (a layer's tiles, a brick's picture) have none of their own: no call for each.
+  for (GameObject* c : children_) c->children_.empty() ? mark(*c) : c->markPlacementChanged();
 }
 
 void GameObject::setWorldPlacementFromPhysics(Vec2 position, float degrees) {

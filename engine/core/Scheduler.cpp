@@ -74,6 +74,9 @@ void Scheduler::removeAt(const Ref<GameObject>& object, double dueTime) { addCal
 void Scheduler::addCall(DelayedCall call) {
   if (calls_.size() == calls_.capacity()) eraseDoneLead();  // the room of done calls before more room
   noteWaiting(call.dueTime);
+  // Calls made in order of due time (one delay, made frame after frame) let a walk stop early.
+  if (!(latestDue_ <= call.dueTime)) callsByDue_ = false;
+  latestDue_ = call.dueTime;
   calls_.push_back(std::move(call));
 }
 
@@ -102,10 +105,12 @@ void Scheduler::runDueCalls(World& world, double now) {
   // Counted from the first waiting call: a call that schedules more may erase the done lead,
   // which moves every entry but keeps its place behind the first waiting one.
   std::size_t done = 0;
+  const bool byDue = callsByDue_;
   for (std::size_t k = 0, n = calls_.size() - firstCall_; k < n; ++k) {
     DelayedCall& entry = calls_[firstCall_ + k];
     if (now < entry.dueTime) {
       noteWaiting(entry.dueTime);
+      if (byDue) break;  // every later call is due no sooner
       continue;
     }
     entry.done = true;
@@ -127,9 +132,14 @@ template <class Predicate>
 void Scheduler::dropCallsIf(Predicate drop, std::size_t count) {
   for (; firstCall_ < calls_.size() && drop(calls_[firstCall_]); --count) calls_[firstCall_++] = {};
   if (firstCall_ * 2 >= calls_.size()) eraseDoneLead();
-  if (count == 0) return;
-  calls_.erase(std::remove_if(calls_.begin() + static_cast<std::ptrdiff_t>(firstCall_), calls_.end(), drop),
-               calls_.end());
+  if (count > 0)
+    calls_.erase(std::remove_if(calls_.begin() + static_cast<std::ptrdiff_t>(firstCall_), calls_.end(), drop),
+                 calls_.end());
+  // Dropping keeps the order of those left; once none is left, the calls made next start afresh.
+  if (firstCall_ == calls_.size()) {
+    callsByDue_ = true;
+    latestDue_ = -std::numeric_limits<double>::infinity();
+  }
 }
 
 void Scheduler::eraseDoneLead() {

@@ -93,6 +93,8 @@ class Scheduler {
   std::vector<DelayedCall> calls_;  // those before firstCall_ are done and emptied
   std::size_t firstCall_ = 0;
   double earliestCall_ = std::numeric_limits<double>::infinity();  // no waiting call is due before it
+  bool callsByDue_ = true;  // the calls lie in order of due time (as made, since the list was last empty)
+  double latestDue_ = -std::numeric_limits<double>::infinity();  // the due time of the call made last
   std::vector<std::shared_ptr<TweenState>> tweens_;
   long physicsSteps_ = 0;
 };

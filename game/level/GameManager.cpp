@@ -143,12 +143,15 @@ void GameManager::scheduleOutcome() {
 
 void GameManager::endTurnWhenSettled() {
   if (slingshot->slingshotState != SlingshotState::BirdFlying) return;
-  // A timed-out turn ends whatever still moves: the walk over every object is not needed then.
+  // The next bird comes only once the thrown one has left the scene. While it has not and the
+  // slingshot is off already, settled or not makes no difference: the walk over every object is
+  // not needed, nor is it once the turn has timed out.
+  bool birdStillThere = Birds.size() != BirdCount.size();
+  if (birdStillThere && !slingshot->enabled()) return;
   bool timedOut = Time::time() - slingshot->TimeSinceThrown > TurnTimeout;
   if (!timedOut && !BricksBirdsPigsStoppedMoving()) return;
   slingshot->setEnabled(false);
-  // The next bird comes only once the thrown one has left the scene.
-  if (Birds.size() != BirdCount.size()) return;
+  if (birdStillThere) return;
   AnimateCameraToStartPosition();
   CurrentGameState = GameState::BirdMovingToSlingshot;
 }
