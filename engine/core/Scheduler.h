@@ -33,7 +33,7 @@ struct TweenState {
 
 class Scheduler {
  public:
-  Scheduler() = default;
+  Scheduler() { calls_.reserve(kCallRoom); }
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
   ~Scheduler();
@@ -60,6 +60,10 @@ class Scheduler {
   std::size_t pendingCount() const { return routines_.size() + calls_.size() - firstCall_ + tweens_.size(); }
 
  private:
+  // The level controller schedules its outcome every frame for up to two seconds: some 120 calls
+  // wait, and as many done ones lie before them until they are freed. With room for all of them
+  // a call is never made by moving the waiting ones down first.
+  static constexpr std::size_t kCallRoom = 256;
   struct RoutineEntry {
     Ref<Component> owner;
     Routine::Handle handle;
