@@ -28,10 +28,10 @@ bool pointsWellSpaced(std::span<const Point> polygon) {
   return true;
 }
 
-// Width across from the narrowest edge, or a negative value when some point is not at least
-// kMinVertexDeviation left of every edge it is not on (not convex, collinear, or clockwise).
-double convexWidth(std::span<const Point> polygon) {
-  double width = std::numeric_limits<double>::infinity();
+// Calls `judge(nearest, farthest, a, b)` for each edge from a to b with the least and the
+// greatest cross(a, b, point) of the other points, until it returns false; returns false then.
+template <class Judge>
+bool everyEdgePasses(std::span<const Point> polygon, const Judge& judge) {
   const std::size_t n = polygon.size();
   for (std::size_t i = 0; i < n; ++i) {
     const Point a = polygon[i];
@@ -51,19 +51,52 @@ double convexWidth(std::span<const Point> polygon) {
     };
     measure(i + 2, n);
     measure(i + 1 == n ? 1 : 0, i);
+    if (!judge(nearest, farthest, a, b)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Width across from the narrowest edge, or a negative value when some point is not at least
+// kMinVertexDeviation left of every edge it is not on (not convex, collinear, or clockwise).
+double convexWidth(std::span<const Point> polygon) {
+  double width = std::numeric_limits<double>::infinity();
+  const bool convex = everyEdgePasses(polygon, [&width](double nearest, double farthest, Point a, Point b) {
     const double perLength = 1.0 / distance(a, b);
     if (nearest * perLength < kMinVertexDeviation) {
-      return -1.0;
+      return false;
     }
     width = std::min(width, std::max(0.0, farthest * perLength));  // 0 for a NaN, as from a zero-length edge
-  }
-  return width;
+    return true;
+  });
+  return convex ? width : -1.0;
+}
+
+// convexWidth(polygon) >= kMinThickness, mostly without a square root and a division per edge:
+// when the squares of the nearest and farthest crosses clear the squared limits times the
+// squared length by a margin far above rounding, the products with 1 / length clear the limits
+// too. Only an edge within that margin of a limit takes the exact test.
+bool convexAndThick(std::span<const Point> polygon) {
+  return everyEdgePasses(polygon, [](double nearest, double farthest, Point a, Point b) {
+    const double dx = double(a.x) - b.x;
+    const double dy = double(a.y) - b.y;
+    const double lengthSquared = dx * dx + dy * dy;
+    constexpr double kMargin = 1.0 + 1e-9;
+    constexpr double kDeviation = kMinVertexDeviation;
+    constexpr double kThickness = kMinThickness;
+    if (nearest > 0.0 && nearest * nearest >= kDeviation * kDeviation * kMargin * lengthSquared &&
+        farthest * farthest >= kThickness * kThickness * kMargin * lengthSquared) {
+      return true;
+    }
+    const double perLength = 1.0 / std::sqrt(lengthSquared);  // 1 / distance(a, b)
+    return !(nearest * perLength < kMinVertexDeviation) && farthest * perLength >= kMinThickness;
+  });
 }
 
 // Every Box2D limit but the number of points.
 bool meetsShapeLimits(std::span<const Point> polygon) {
-  return polygon.size() >= 3 && allFinite(polygon) && pointsWellSpaced(polygon) &&
-         convexWidth(polygon) >= kMinThickness;
+  return polygon.size() >= 3 && allFinite(polygon) && pointsWellSpaced(polygon) && convexAndThick(polygon);
 }
 
 Polygon weldClosePoints(const Polygon& polygon, double weldDistance) {

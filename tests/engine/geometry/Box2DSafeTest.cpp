@@ -57,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UnsafeCase{"NinePoints", regularPolygon(9, 0.5f), 9},
                       UnsafeCase{"SliverOneMetreByOneMillimetre", rectangle(1, 0.001f), std::nullopt},
                       UnsafeCase{"ThinnerThanFiveMillimetres", rectangle(1, 0.0049f), std::nullopt},
+                      UnsafeCase{"JustUnderTheLeastThickness", rectangle(1, std::nextafter(kMinThickness, 0.0f)),
+                                 std::nullopt},
                       UnsafeCase{"NotConvex", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, std::nullopt},
                       UnsafeCase{"WindsTwice",
                                  {{1, 0}, {-0.809f, 0.588f}, {0.309f, -0.951f}, {0.309f, 0.951f}, {-0.809f, -0.588f}},
@@ -75,7 +77,7 @@ TEST_P(SafePolygon, PassesAndIsLeftAsItIs) {
 
 INSTANTIATE_TEST_SUITE_P(Box2DSafe, SafePolygon,
                          ::testing::Values(rectangle(1, 2), Polygon{{0, 0}, {1, 0}, {0, 1}}, regularPolygon(8, 0.5f),
-                                           rectangle(1, 0.0051f), rectangle(0.01f, 0.01f),
+                                           rectangle(1, 0.0051f), rectangle(1, kMinThickness), rectangle(0.01f, 0.01f),
                                            Polygon{{0, 0}, {0.0051f, 0}, {0.0051f, 1}, {0, 1}}));
 
 TEST(Box2DSafe, PointsCloserThanTheLeastSpacingAreUnsafeEvenWhenConvex) {
