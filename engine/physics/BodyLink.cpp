@@ -68,7 +68,7 @@ static_assert(offsetof(Rigidbody2D, fixedRotation) - kSettingsStart == offsetof(
 // definition, rather than made static at the origin and then changed setting by setting. The
 // checks and messages are apply()'s and pushPlacement()'s, in the same order.
 BodyLink::BodyLink(PhysicsWorld& owner, b2World& world, Rigidbody2D& rigidbody)
-    : owner_(owner), world_(world), rigidbody_(rigidbody), object_(rigidbody.gameObject()) {
+    : rigidbody_(rigidbody), object_(rigidbody.gameObject()), owner_(owner), world_(world) {
   settings_ = BodySettings::of(rigidbody_);
   b2BodyDef def;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);

@@ -38,7 +38,9 @@ inline bool BodySettings::sameAs(const Rigidbody2D& r) const {
 }
 inline bool BodySettings::same(const BodySettings& o) const { return sameBytes(this, &o, kBodySettingsBytes); }
 
-struct BodyLink {
+// Every step reads a few fields of every link, before and after Box2D's own step, which has
+// pushed them out of the first-level cache: those fields come first, in one cache line.
+struct alignas(64) BodyLink {
  public:
   /// Makes the body at the object's world placement; the link owns it until it is destroyed.
   BodyLink(PhysicsWorld& owner, b2World& world, Rigidbody2D& rigidbody);
@@ -93,18 +95,20 @@ struct BodyLink {
   void distributeMass();
   void pushPlacement();
 
+  // Read before and after every step.
+  Rigidbody2D& rigidbody_;
+  GameObject& object_;
+  b2Body* body_ = nullptr;
+  std::uint64_t seenVersion_ = 0;
+  BodySettings settings_;
+  bool massChanged_ = true;
+  bool awakeAtLastStep_ = true;
+  float copiedAngle_ = 0;
+  b2Vec2 copiedPosition_;
+  // Read when something changed.
   PhysicsWorld& owner_;
   b2World& world_;
-  Rigidbody2D& rigidbody_;
-  GameObject& object_;  // the rigidbody's, read before every step
-  b2Body* body_ = nullptr;
-  BodySettings settings_;
   float usedMass_ = 1;
-  bool massChanged_ = true;
-  std::uint64_t seenVersion_ = 0;
-  bool awakeAtLastStep_ = true;
-  b2Vec2 copiedPosition_;
-  float copiedAngle_ = 0;
 };
 
 }  // namespace sg

@@ -25,7 +25,7 @@ std::string sceneFileOf() {
 }  // namespace
 
 FixtureLink::FixtureLink(PhysicsWorld& owner, b2World& world, Collider2D& collider)
-    : owner_(owner), world_(world), collider_(collider), object_(collider.gameObject()) {
+    : collider_(collider), object_(collider.gameObject()), owner_(owner), world_(world) {
   settings_.kind = ColliderSettings::kindOf(collider);
 }
 

@@ -19,7 +19,9 @@ namespace sg {
 class ColliderShape;
 class PhysicsWorld;
 
-struct FixtureLink {
+// Every step reads a few fields of every link, after Box2D's own step has pushed them out of
+// the first-level cache: those fields come first, in two cache lines.
+struct alignas(64) FixtureLink {
  public:
   /// Links `collider`; its fixtures are made by the first `synchronize`.
   FixtureLink(PhysicsWorld& owner, b2World& world, Collider2D& collider);
@@ -57,15 +59,17 @@ struct FixtureLink {
   void placeGroundBody();
   void pushMaterial();
 
-  PhysicsWorld& owner_;
-  b2World& world_;
+  // Read before every step.
   Collider2D& collider_;
-  const GameObject& object_;  // the collider's, read before every step
-  ColliderSettings settings_;
-  BodyLink* carrier_ = nullptr;
-  PlacementInBody placement_;
+  const GameObject& object_;
   std::uint64_t seenVersion_ = 0;
   bool needsBuild_ = true;
+  ColliderSettings settings_;
+  // Read when something changed.
+  PhysicsWorld& owner_;
+  b2World& world_;
+  BodyLink* carrier_ = nullptr;
+  PlacementInBody placement_;
   b2Body* ground_ = nullptr;                                // own static body while there is no carrier
   b2Body* fixtureBody_ = nullptr;                           // the body the fixtures are on
   BodyLink* fixtureCarrier_ = nullptr;                      // its link, when that is a carrier
