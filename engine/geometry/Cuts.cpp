@@ -90,7 +90,8 @@ void addCutPoints(std::vector<Point>& sites, const std::vector<Point>& candidate
 // Runs `cut` on `sites` again and again, each time without the culprits of the pieces that came
 // out as slivers or lost area to welding, until none of those has a culprit left; the last run's
 // slivers are then merged. `cut(sites, take)` hands each raw piece of one run, with the site to
-// take out when it comes out a sliver (if any), to `take(polygon, culprit)`.
+// take out when it comes out a sliver (if any), to `take(polygon, culprit)`; `culprit()` gives that
+// site, and is asked only for a sliver.
 // One site always stays, so that there is something to cut with.
 template <class RawCut, class PieceCount>
 CutPieces cutTakingOutCulprits(std::vector<Point> sites, const RawCut& cut, const PieceCount& expectedPieces) {
@@ -98,9 +99,12 @@ CutPieces cutTakingOutCulprits(std::vector<Point> sites, const RawCut& cut, cons
     PieceCollector collector;
     collector.reserve(expectedPieces(sites.size()));
     std::vector<bool> takeOut(sites.size(), false);
-    cut(sites, [&](Polygon&& piece, std::optional<std::size_t> culprit) {
-      if (!collector.add(std::move(piece)) && culprit) {
-        takeOut[*culprit] = true;
+    cut(sites, [&](Polygon&& piece, const auto& culprit) {
+      if (collector.add(std::move(piece))) {
+        return;
+      }
+      if (const std::optional<std::size_t> site = culprit()) {
+        takeOut[*site] = true;
       }
     });
     if (std::all_of(takeOut.begin(), takeOut.end(), [](bool out) { return out; })) {
@@ -138,7 +142,7 @@ std::optional<std::size_t> flattestExtraCorner(const std::vector<Point>& sites, 
 template <class Take>
 void delaunayPieces(const std::vector<Point>& sites, std::size_t fixedCount, const Take& take) {
   for (const TriangleIndices& t : delaunayTriangles(sites, fixedCount)) {
-    take(Polygon{sites[t[0]], sites[t[1]], sites[t[2]]}, flattestExtraCorner(sites, t, fixedCount));
+    take(Polygon{sites[t[0]], sites[t[1]], sites[t[2]]}, [&] { return flattestExtraCorner(sites, t, fixedCount); });
   }
 }
 
@@ -250,13 +254,13 @@ void voronoiPieces(const std::vector<MeasuredPart>& parts, const Box& region, co
       }
       if (rectangle && boxInside(cellBox, partBox)) {
         if (cell.size() >= 3) {
-          take(std::move(cell), site);
+          take(std::move(cell), [site] { return std::optional<std::size_t>(site); });
         }
         continue;
       }
       Polygon clipped = clipToConvex(std::move(cell), part.polygon);
       if (clipped.size() >= 3) {
-        take(std::move(clipped), site);
+        take(std::move(clipped), [site] { return std::optional<std::size_t>(site); });
       }
     }
   }
