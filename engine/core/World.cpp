@@ -251,8 +251,8 @@ std::vector<Ref<GameObject>> World::findWithTag(std::string_view tag) const {
 // Written over in place: the handles of a list asked for every frame mostly stay as they were.
 void World::findWithTag(std::string_view tag, std::vector<Ref<GameObject>>& found) const {
   std::size_t count = 0;
-  if (auto tagged = byTag_.find(tag); tagged != byTag_.end())
-    for (GameObject* o : tagged->second) {
+  if (const std::vector<GameObject*>* tagged = taggedWith(tag))
+    for (GameObject* o : *tagged) {
       if (!o->activeInHierarchy()) continue;
       if (count == found.size()) {
         found.push_back(o->self());
@@ -262,6 +262,15 @@ void World::findWithTag(std::string_view tag, std::vector<Ref<GameObject>>& foun
       ++count;
     }
   found.resize(count);
+}
+
+const std::vector<GameObject*>* World::taggedWith(std::string_view tag) const {
+  for (const AskedTag& asked : askedTags_)
+    if (asked.tag && *asked.tag == tag) return asked.tagged;
+  auto found = byTag_.find(tag);
+  if (found == byTag_.end()) return nullptr;
+  askedTags_[nextAsked_++ % askedTags_.size()] = {&found->first, &found->second};
+  return &found->second;
 }
 
 void World::tagChanged(GameObject& object, const std::string& previousTag) {

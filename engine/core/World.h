@@ -9,6 +9,7 @@
 // exception from game code) is caught and logged with the object's name, the
 // component and the moment, and the frame goes on.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -132,6 +133,8 @@ class World {
   template <class Body>
   void forEachStarted(const std::vector<Component*>& list, Moment moment, Body body);
   void indexTag(GameObject& object);
+  /// The live objects tagged `tag` in creation order, or nullptr for a tag no object ever had.
+  const std::vector<GameObject*>* taggedWith(std::string_view tag) const;
   void unindexTag(GameObject& object, const std::string& tag);
   void refreshEnabled(Component& component);
   void awaitStart(Component& component);
@@ -173,6 +176,15 @@ class World {
   std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> byTag_;
   std::string lastTag_;                             // the tag indexTag last looked up,
   std::vector<GameObject*>* lastTagged_ = nullptr;  // and its list in byTag_
+  // The tags findWithTag was last asked for, with their entries in byTag_ (whose nodes never move
+  // and are never erased): the game asks for the same few every frame, and comparing a short text
+  // costs less than hashing it.
+  struct AskedTag {
+    const std::string* tag = nullptr;
+    const std::vector<GameObject*>* tagged = nullptr;
+  };
+  mutable std::array<AskedTag, 4> askedTags_;
+  mutable std::size_t nextAsked_ = 0;
   std::uint64_t nextObject_ = 0;
   std::uint64_t changes_ = 0;
   std::uint64_t removals_ = 0;

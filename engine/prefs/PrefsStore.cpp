@@ -146,8 +146,12 @@ PrefsStore::PrefsStore(std::filesystem::path file, const Report& report)
 bool PrefsStore::hasKey(std::string_view key) const { return values_.contains(key); }
 
 std::int32_t PrefsStore::read(std::string_view key) const {
+  // The game reads the same setting frame after frame: the entry found last is tried first.
+  if (lastRead_ && lastRead_->first == key) return lastRead_->second.value;
   const auto found = values_.find(key);
-  return found == values_.end() ? 0 : found->second.value;
+  if (found == values_.end()) return 0;
+  lastRead_ = &*found;
+  return found->second.value;
 }
 
 void PrefsStore::write(std::string_view key, std::int32_t value) {

@@ -72,6 +72,7 @@ class PrefsStore {
   Report report_;
   SqliteConnection db_;
   PrefsValues values_;
+  mutable const PrefsValues::value_type* lastRead_ = nullptr;  // the entry read() found last
   SqliteStatement upsert_;
   std::vector<PrefsValues::value_type*> unsaved_;
   bool lastFlushFailed_ = false;

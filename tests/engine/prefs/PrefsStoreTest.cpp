@@ -44,8 +44,11 @@ TEST_F(PrefsStoreTest, WritesAreReadBackAtOnceAndKeptApart) {
     EXPECT_TRUE(store->hasKey(key)) << key;
     EXPECT_EQ(store->read(key), value) << key;
   }
+  EXPECT_EQ(store->read("Sound"), 1);
+  EXPECT_EQ(store->read("sound"), 0) << "a key that differs from the last one read only in case";
+  EXPECT_EQ(store->read("Sound"), 1);
   store->write("Sound", 0);
-  EXPECT_EQ(store->read("Sound"), 0);
+  EXPECT_EQ(store->read("Sound"), 0) << "a key read just before its write";
 }
 
 TEST_F(PrefsStoreTest, FlushedValuesSurviveCloseAndReopen) {
