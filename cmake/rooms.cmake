@@ -86,6 +86,7 @@ target_link_libraries(simulation_speed_bench PRIVATE slingshot_level_solver)
 # The executable's own behaviour: flags, exit codes, reproducible headless runs.
 slingshot_tests(test_app tests/app SQLite::SQLite3)
 if(TARGET test_app AND TARGET slingshot)
+  target_include_directories(test_app PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(test_app PRIVATE SLINGSHOT_BINARY="$<TARGET_FILE:slingshot>"
                                               SLINGSHOT_VERSION="${PROJECT_VERSION}")
   add_dependencies(test_app slingshot)

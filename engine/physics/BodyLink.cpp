@@ -1,17 +1,16 @@
 #include "engine/physics/BodyLink.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/ObjectPath.h"
+#include "engine/physics/Degrees.h"
 #include "engine/physics/NumberText.h"
 
 namespace sg {
 
 namespace {
-constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
 constexpr float kSmallestMass = 0.0001f;  // kilograms, stands in for a mass that is not above 0
 
 b2BodyType box2dType(BodyType type) {

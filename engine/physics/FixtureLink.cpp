@@ -1,19 +1,17 @@
 #include "engine/physics/FixtureLink.h"
 
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectPath.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/Degrees.h"
 
 namespace sg {
 
 namespace {
-constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
-
 // "content/scenes/3.json: " for a collider in scene 3, as the scene loader names files; empty when no
 // scene is loaded (physics on its own in tests and tools).
 std::string sceneFileOf() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,13 +11,12 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/CircleOverlapQuery.h"
 #include "engine/physics/ContactDispatcher.h"
+#include "engine/physics/Degrees.h"
 #include "engine/physics/NumberText.h"
 
 namespace sg {
 
 namespace {
-constexpr float kDegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
-
 template <class Link>
 void removeLink(std::vector<std::unique_ptr<Link>>& links, const Link* link) {
   auto it = std::find_if(links.begin(), links.end(), [link](const auto& l) { return l.get() == link; });

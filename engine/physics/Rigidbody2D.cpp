@@ -1,17 +1,16 @@
 // Rigidbody2D's calls: on its b2Body while linked to a PhysicsWorld, else on the component's own fields.
 
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/ObjectPath.h"
+#include "engine/physics/Degrees.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace sg {
 
 namespace {
-constexpr float kDegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
 
 void requireFinite(const Rigidbody2D& rigidbody, const char* call, Vec2 v) {
   if (!std::isfinite(v.x) || !std::isfinite(v.y))

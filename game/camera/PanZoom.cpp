@@ -10,7 +10,6 @@ namespace sg {
 
 namespace {
 
-constexpr int PrimaryButton = 0;
 constexpr Color LimitsColor{1, 0, 0, 1};
 
 Vec3 pointerInWorld(const Camera& camera) {
@@ -23,7 +22,7 @@ Vec3 pointerInWorld(const Camera& camera) {
 void PanZoom::update() {
   // Asked once: nothing this frame's step does can change which camera is the main one.
   Ref<Camera> camera = Camera::main();
-  if (camera && Input::getMouseButtonDown(PrimaryButton)) {
+  if (camera && Input::getMouseButtonDown(Input::PrimaryButton)) {
     touchStart = pointerInWorld(*camera);
     pressTakenElsewhere_ = PressOwner::takenElsewhere();
   }
@@ -39,7 +38,7 @@ void PanZoom::pinchOrDrag(const Ref<Camera>& camera) {
     float previous = ((first.position - first.deltaPosition) - (second.position - second.deltaPosition)).magnitude();
     float current = (first.position - second.position).magnitude();
     zoom(camera, (current - previous) * PinchSizePerPixel);
-  } else if (Input::getMouseButton(PrimaryButton) && !pressTakenElsewhere_) {
+  } else if (Input::getMouseButton(Input::PrimaryButton) && !pressTakenElsewhere_) {
     Vec3 d = touchStart - pointerInWorld(*camera);
     GameObject& cameraObject = camera->gameObject();
     cameraObject.setPosition(cameraObject.position() + d);

@@ -16,8 +16,6 @@ namespace sg {
 
 namespace {
 
-constexpr int PrimaryButton = 0;
-
 bool isTrigger(const GameObject& object) {
   Ref<Collider2D> collider = object.getComponent<Collider2D>();
   return collider && collider->isTrigger;
@@ -72,16 +70,17 @@ void ShotCamera::update() {
 
 void ShotCamera::watchThePointer() {
   Vec2 pointer = Input::mousePosition().xy();
-  if (Input::getMouseButtonDown(PrimaryButton)) {
+  if (Input::getMouseButtonDown(Input::PrimaryButton)) {
     pressStart = pointer;
     pressIsFree = !PressOwner::takenElsewhere();
   }
-  bool dragged = Input::getMouseButton(PrimaryButton) && pressIsFree && (pointer - pressStart).magnitude() > DragPixels;
+  bool dragged =
+      Input::getMouseButton(Input::PrimaryButton) && pressIsFree && (pointer - pressStart).magnitude() > DragPixels;
   if (dragged || Input::touchCount() == 2 || Input::mouseScrollDelta().y != 0) {
     mode = ShotCameraMode::Player;
     intro = false;
   }
-  bool tapped = Input::getMouseButtonUp(PrimaryButton) && !EventSystem::isPressOnButton();
+  bool tapped = Input::getMouseButtonUp(Input::PrimaryButton) && !EventSystem::isPressOnButton();
   if (intro && tapped && mode != ShotCameraMode::Player) {
     mode = ShotCameraMode::ToSlingshot;
     intro = false;

@@ -24,7 +24,6 @@ Ref<GameManager> GameManager::instance;
 GameState GameManager::CurrentGameState = GameState::Start;
 
 namespace {
-constexpr int PrimaryButton = 0;
 constexpr int MainMenuScene = 0;
 constexpr const char* BirdNamePrefix = "redBird";
 
@@ -100,7 +99,7 @@ void GameManager::update() {
   switch (CurrentGameState) {
     case GameState::Start:
       // A tap on a button (a switch, the pause button) does not start the level.
-      if (Input::getMouseButtonUp(PrimaryButton) && !isGamePaused && !EventSystem::isPressOnButton())
+      if (Input::getMouseButtonUp(Input::PrimaryButton) && !isGamePaused && !EventSystem::isPressOnButton())
         AnimateBirdToSlingshot();
       break;
     case GameState::Playing:

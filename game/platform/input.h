@@ -18,7 +18,8 @@ struct Touch {
 };
 
 namespace Input {
-/// Button 0 is the primary mouse button; a single touch drives it too.
+/// The primary mouse button; a single touch drives it too.
+constexpr int PrimaryButton = 0;
 bool getMouseButtonDown(int button);
 bool getMouseButton(int button);
 bool getMouseButtonUp(int button);

@@ -11,8 +11,6 @@
 namespace sg {
 
 namespace {
-constexpr int PrimaryButton = 0;
-
 bool gamePaused() { return GameManager::instance && GameManager::instance->isGamePaused; }
 }  // namespace
 
@@ -38,13 +36,13 @@ void SlingShot::update() {
       OnetimeAudio = true;
       DisplayStaringSlingshotLineRenderers();
       // A press on a button (pause, the switches) belongs to the interface, not to the pull.
-      if (Input::getMouseButtonDown(PrimaryButton) && !EventSystem::isPressOnButton())
+      if (Input::getMouseButtonDown(Input::PrimaryButton) && !EventSystem::isPressOnButton())
         slingshotState = SlingshotState::UserPulling;
       break;
     case SlingshotState::UserPulling:
       // The bands follow the bird as it stood at the start of this frame.
       DisplaySlingshotLineRenderers();
-      if (Input::getMouseButton(PrimaryButton)) {
+      if (Input::getMouseButton(Input::PrimaryButton)) {
         pullTowardsPointer();
       } else {
         release();

@@ -1,34 +1,21 @@
 // The slingshot executable as a user and CI call it: help, bad flags, headless runs, dumps.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "tests/app/GameRun.h"
+
 namespace {
 
-struct Result {
-  int exitCode;
-  std::string output;
-};
+using sg::testing::GameRun;
 
 /// Runs the game binary with `arguments` (already shell-safe), capturing stdout and stderr.
-Result run(const std::string& arguments) {
-  std::string command = std::string(SLINGSHOT_BINARY) + " " + arguments + " 2>&1";
-  Result result{-1, ""};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-  int status = pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
+GameRun run(const std::string& arguments) { return sg::testing::runGame(arguments + " 2>&1"); }
 
 std::string readFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -48,7 +35,7 @@ class CommandLineTest : public ::testing::Test {
 };
 
 TEST_F(CommandLineTest, HelpListsEveryFlag) {
-  Result r = run("--help");
+  GameRun r = run("--help");
   EXPECT_EQ(r.exitCode, 0);
   for (const char* flag :
        {"--scene", "--headless", "--frames", "--input", "--dump", "--screenshot", "--save-dir", "--seed", "--ads"})
@@ -73,21 +60,21 @@ TEST_F(CommandLineTest, BadInputIsAClearErrorWithExitCodeTwo) {
                         Case{"--headless --save-dir ''", "--save-dir: expected a folder, got an empty text"},
                         Case{"--log-level loud", "--log-level"}, Case{"-q -v", "excludes"},
                         Case{"--headless --ads sometimes " + saveDir(), "unknown ads mode 'sometimes'"}}) {
-    Result r = run(c.arguments);
+    GameRun r = run(c.arguments);
     EXPECT_EQ(r.exitCode, 2) << c.arguments;
     EXPECT_NE(r.output.find(c.expected), std::string::npos) << c.arguments << "\n" << r.output;
   }
 }
 
 TEST_F(CommandLineTest, VersionNamesTheGameAndItsVersion) {
-  Result r = run("--version");
+  GameRun r = run("--version");
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.output, "slingshot " SLINGSHOT_VERSION "\n");
 }
 
 TEST_F(CommandLineTest, QuietHidesTheInfoLinesOfARun) {
-  Result normal = run("--headless --scene sandbox --frames 90 " + saveDir());
-  Result quiet = run("-q --headless --scene sandbox --frames 90 " + saveDir());
+  GameRun normal = run("--headless --scene sandbox --frames 90 " + saveDir());
+  GameRun quiet = run("-q --headless --scene sandbox --frames 90 " + saveDir());
   EXPECT_EQ(quiet.exitCode, 0);
   EXPECT_NE(normal.output.find("spawned"), std::string::npos) << normal.output;
   EXPECT_EQ(quiet.output, "");
@@ -95,7 +82,7 @@ TEST_F(CommandLineTest, QuietHidesTheInfoLinesOfARun) {
 
 TEST_F(CommandLineTest, TheLogNamesTheSeedInUse) {
   for (const auto& [flag, line] : {std::pair{"--seed 7", "seed 7\n"}, std::pair{"", "seed 1\n"}}) {
-    Result r = run(std::string("--headless --scene 1 --frames 1 ") + flag + " " + saveDir());
+    GameRun r = run(std::string("--headless --scene 1 --frames 1 ") + flag + " " + saveDir());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find(line), std::string::npos) << r.output;
   }
@@ -109,8 +96,8 @@ TEST_F(CommandLineTest, SameInputsGiveAByteIdenticalDump) {
                                          {"frame": 20, "type": "key", "key": "r"}]})";
   auto dumpOf = [&](const std::string& name) {
     auto file = dir / name;
-    Result r = run("--headless --scene sandbox --frames 120 --seed 7 " + saveDir() + " --input " + script.string() +
-                   " --dump " + file.string());
+    GameRun r = run("--headless --scene sandbox --frames 120 --seed 7 " + saveDir() + " --input " + script.string() +
+                    " --dump " + file.string());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     return readFile(file);
   };
@@ -129,8 +116,8 @@ TEST_F(CommandLineTest, ARecordedScriptReplaysWithItsOwnSeedUnlessTold) {
   std::ofstream(script) << solution;
   auto dumpWith = [&](const std::string& name, const std::string& seed) {
     auto file = dir / name;
-    Result r = run("--headless --scene 3 --frames 400 " + seed + saveDir() + " --input " + script.string() +
-                   " --dump " + file.string());
+    GameRun r = run("--headless --scene 3 --frames 400 " + seed + saveDir() + " --input " + script.string() +
+                    " --dump " + file.string());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     return readFile(file);
   };

@@ -3,31 +3,19 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "tests/app/GameRun.h"
+
 namespace {
 
-struct Result {
-  int exitCode;
-  std::string errors;
-};
+using sg::testing::GameRun;
 
-Result run(const std::string& arguments) {
-  std::string command = std::string(SLINGSHOT_BINARY) + " " + arguments + " 2>&1 >/dev/null";
-  Result result{-1, ""};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe)) result.errors += buffer.data();
-  int status = pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
+/// Runs the game binary with `arguments` (already shell-safe), capturing stderr alone.
+GameRun runForErrors(const std::string& arguments) { return sg::testing::runGame(arguments + " 2>&1 >/dev/null"); }
 
 /// A connection of another process's kind to the record, holding its write lock while it lives.
 class WriteLock {
@@ -61,20 +49,20 @@ TEST(LockedRecordTest, ValuesThatCannotBeSavedByExitAreKeptReportedAndSavedByThe
       std::filesystem::temp_directory_path() / ("slingshot-locked-" + std::to_string(::getpid()));
   const std::filesystem::path record = dir / "progress.sqlite3";
   const std::string saveDir = " --save-dir " + dir.string();
-  ASSERT_EQ(run("--headless --frames 2" + saveDir).exitCode, 0);  // the menu makes the record
+  ASSERT_EQ(runForErrors("--headless --frames 2" + saveDir).exitCode, 0);  // the menu makes the record
 
   {
     WriteLock lock(record);
-    Result locked = run("--headless --scene 1 --frames 2" + saveDir);
-    EXPECT_EQ(locked.exitCode, 3) << locked.errors;
-    EXPECT_NE(locked.errors.find("could not be saved"), std::string::npos) << locked.errors;
-    EXPECT_NE(locked.errors.find(record.string() + ".unsaved"), std::string::npos) << locked.errors;
+    GameRun locked = runForErrors("--headless --scene 1 --frames 2" + saveDir);
+    EXPECT_EQ(locked.exitCode, 3) << locked.output;
+    EXPECT_NE(locked.output.find("could not be saved"), std::string::npos) << locked.output;
+    EXPECT_NE(locked.output.find(record.string() + ".unsaved"), std::string::npos) << locked.output;
   }
   EXPECT_TRUE(std::filesystem::exists(record.string() + ".unsaved"));
   EXPECT_EQ(WriteLock::valueOnDisk(record, "Music"), -1) << "the level's first write never reached the record";
 
-  Result next = run("--headless --frames 2" + saveDir);
-  EXPECT_EQ(next.exitCode, 0) << next.errors;
+  GameRun next = runForErrors("--headless --frames 2" + saveDir);
+  EXPECT_EQ(next.exitCode, 0) << next.output;
   EXPECT_EQ(WriteLock::valueOnDisk(record, "Music"), 1);
   EXPECT_FALSE(std::filesystem::exists(record.string() + ".unsaved"));
   std::filesystem::remove_all(dir);

@@ -14,7 +14,7 @@ namespace sg {
 
 namespace {
 
-std::string percent(int part, int whole) {
+std::string percentCell(int part, int whole) {
   return whole ? std::to_string((part * 100 + whole / 2) / whole) + "%" : "-";
 }
 
@@ -27,8 +27,8 @@ std::string row(const LevelFacts& facts, const std::filesystem::path& solutions)
   char pull[64];
   std::snprintf(pull, sizeof pull, "%.2f-%.2f m", s.search.winningPullLow, s.search.winningPullHigh);
   return head + std::to_string(s.search.shots.size()) + (s.search.shots.size() == 1 ? " shot" : " shots") + " | " +
-         std::to_string(s.stars) + " | " + percent(s.search.firstShotsBreaking, s.search.firstShotsTried) + " | " +
-         percent(s.search.firstShotsWinning, s.search.firstShotsTried) + " | " + pull + " |";
+         std::to_string(s.stars) + " | " + percentCell(s.search.firstShotsBreaking, s.search.firstShotsTried) + " | " +
+         percentCell(s.search.firstShotsWinning, s.search.firstShotsTried) + " | " + pull + " |";
 }
 
 }  // namespace

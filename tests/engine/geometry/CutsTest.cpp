@@ -133,12 +133,12 @@ INSTANTIATE_TEST_SUITE_P(
                                       7}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct OutlineCase {
+struct PartsOutlineCase {
   const char* name;
   std::vector<Polygon> parts;
 };
 
-class ManySeeds : public ::testing::TestWithParam<OutlineCase> {};
+class ManySeeds : public ::testing::TestWithParam<PartsOutlineCase> {};
 
 TEST_P(ManySeeds, EveryCutOfEverySeedIsSafeAndTilesTheOutline) {
   const std::vector<Polygon>& parts = GetParam().parts;
@@ -156,8 +156,9 @@ TEST_P(ManySeeds, EveryCutOfEverySeedIsSafeAndTilesTheOutline) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cuts, ManySeeds,
-                         ::testing::Values(OutlineCase{"Box", {kBox}}, OutlineCase{"Hexagon", {hexagon(0.6f)}},
-                                           OutlineCase{"LShape", lShapeParts()}),
+                         ::testing::Values(PartsOutlineCase{"Box", {kBox}},
+                                           PartsOutlineCase{"Hexagon", {hexagon(0.6f)}},
+                                           PartsOutlineCase{"LShape", lShapeParts()}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScatterPoints, DrawsXThenYOfEachPointFromTheGenerator) {
