@@ -24,8 +24,8 @@ inline constexpr std::size_t kColliderCommonBytes = offsetof(ColliderCommon, isT
 
 struct ColliderSettings : ColliderCommon {
   ColliderKind kind = ColliderKind::Unknown;
+  Vec2 size;  // before radius: a box link's check then reads one cache line
   float radius = 0;
-  Vec2 size;
   // Room for a polygon Box2D takes whole (every fragment's), so that copying one allocates nothing.
   boost::container::small_vector<Vec2, geometry::kBox2DMaxVertices> points;
 

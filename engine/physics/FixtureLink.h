@@ -20,7 +20,7 @@ class ColliderShape;
 class PhysicsWorld;
 
 // Every step reads a few fields of every link, after Box2D's own step has pushed them out of
-// the first-level cache: those fields come first, in two cache lines.
+// the first-level cache: those fields come first, a box's in one cache line.
 struct alignas(64) FixtureLink {
  public:
   /// Links `collider`; its fixtures are made by the first `synchronize`.
@@ -48,9 +48,6 @@ struct alignas(64) FixtureLink {
   /// The carrier's body is being destroyed, taking the fixtures with it: forget them and rebuild later.
   void forgetCarrier();
 
-  /// Scratch mark for queries that must list each collider once.
-  std::uint32_t queryMark = 0;
-
  private:
   void rebuild();
   void makeFixtures(const ColliderShape& shape);
@@ -74,6 +71,10 @@ struct alignas(64) FixtureLink {
   b2Body* fixtureBody_ = nullptr;                           // the body the fixtures are on
   BodyLink* fixtureCarrier_ = nullptr;                      // its link, when that is a carrier
   boost::container::small_vector<b2Fixture*, 1> fixtures_;  // nearly always one
+
+ public:
+  /// Scratch mark for queries that must list each collider once.
+  std::uint32_t queryMark = 0;
 };
 
 }  // namespace sg
