@@ -39,8 +39,10 @@ inline bool BodySettings::sameAs(const Rigidbody2D& r) const {
 inline bool BodySettings::same(const BodySettings& o) const { return sameBytes(this, &o, kBodySettingsBytes); }
 
 // Every step reads a few fields of every link, before and after Box2D's own step, which has
-// pushed them out of the first-level cache: those fields come first, in one cache line.
-struct alignas(64) BodyLink {
+// pushed them out of the first-level cache: those fields come first. The link is not aligned to
+// a cache line of its own: an over-aligned allocation goes through memalign, which costs more,
+// when a break makes dozens of links at once, than the misses it saves.
+struct BodyLink {
  public:
   /// Makes the body at the object's world placement; the link owns it until it is destroyed.
   BodyLink(PhysicsWorld& owner, b2World& world, Rigidbody2D& rigidbody);

@@ -20,8 +20,8 @@ class ColliderShape;
 class PhysicsWorld;
 
 // Every step reads a few fields of every link, after Box2D's own step has pushed them out of
-// the first-level cache: those fields come first, a box's in one cache line.
-struct alignas(64) FixtureLink {
+// the first-level cache: those fields come first (not over-aligned, as BodyLink says why).
+struct FixtureLink {
  public:
   /// Links `collider`; its fixtures are made by the first `synchronize`.
   FixtureLink(PhysicsWorld& owner, b2World& world, Collider2D& collider);
