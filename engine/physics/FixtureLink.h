@@ -49,6 +49,8 @@ struct FixtureLink {
   void forgetCarrier();
 
  private:
+  static constexpr std::uint64_t kNoVersionSeen = ~std::uint64_t{0};
+
   void rebuild();
   void makeFixtures(const ColliderShape& shape);
   void destroyFixtures();
@@ -59,7 +61,9 @@ struct FixtureLink {
   // Read before every step.
   Collider2D& collider_;
   const GameObject& object_;
-  std::uint64_t seenVersion_ = 0;
+  // No version seen yet: a new collider's first synchronize places it and looks for its carrier,
+  // even on an object that was never moved.
+  std::uint64_t seenVersion_ = kNoVersionSeen;
   bool needsBuild_ = true;
   ColliderSettings settings_;
   // Read when something changed.

@@ -156,6 +156,19 @@ TEST_F(BodyMotionTest, DisabledBodyLeavesPhysicsAndItsColliderTurnsStatic) {
   EXPECT_LT(b.position().y, y - 0.5f);
 }
 
+TEST_F(BodyMotionTest, ColliderAddedLaterToABodyThatNeverMovedIsCarriedByIt) {
+  GameObject& floor = object("floor", {0, -5});
+  box(floor, {40, 1});
+  GameObject& late = engine.world().create("late");  // at the origin, never placed or moved
+  Rigidbody2D& rigidbody = body(late);
+  rigidbody.gravityScale = 0;
+  runSteps(1);
+  circle(late, 0.5f);
+  rigidbody.gravityScale = 1;
+  runSeconds(3);
+  EXPECT_NEAR(late.position().y, -4.5f + 0.505f, 0.01f) << "the ball lands on the floor: its collider rides the body";
+}
+
 TEST_F(BodyMotionTest, BadBodySettingsGetOneClearErrorEachAndTheBodyStillMoves) {
   GameObject& b = ball("ball", {0, 5});
   Rigidbody2D& rigidbody = *b.getComponent<Rigidbody2D>();
