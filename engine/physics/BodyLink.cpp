@@ -51,17 +51,12 @@ std::string where(const Rigidbody2D& rigidbody) {
 }
 }  // namespace
 
-// BodySettings mirrors Rigidbody2D's run of fields byte for byte. offsetof on a class with virtual
-// functions is conditionally supported; GCC and Clang give the layout the compiler uses.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-constexpr std::size_t kSettingsStart = offsetof(Rigidbody2D, bodyType);
-static_assert(offsetof(Rigidbody2D, mass) - kSettingsStart == offsetof(BodySettings, mass));
-static_assert(offsetof(Rigidbody2D, gravityScale) - kSettingsStart == offsetof(BodySettings, gravityScale));
-static_assert(offsetof(Rigidbody2D, linearDrag) - kSettingsStart == offsetof(BodySettings, linearDrag));
-static_assert(offsetof(Rigidbody2D, angularDrag) - kSettingsStart == offsetof(BodySettings, angularDrag));
-static_assert(offsetof(Rigidbody2D, fixedRotation) - kSettingsStart == offsetof(BodySettings, fixedRotation));
-#pragma GCC diagnostic pop
+// BodySettings mirrors Rigidbody2D's run of fields byte for byte.
+SG_MIRRORS_FIELD(Rigidbody2D, bodyType, BodySettings, mass)
+SG_MIRRORS_FIELD(Rigidbody2D, bodyType, BodySettings, gravityScale)
+SG_MIRRORS_FIELD(Rigidbody2D, bodyType, BodySettings, linearDrag)
+SG_MIRRORS_FIELD(Rigidbody2D, bodyType, BodySettings, angularDrag)
+SG_MIRRORS_FIELD(Rigidbody2D, bodyType, BodySettings, fixedRotation)
 
 // The body is made as Box2D is asked for one directly: its settings and placement in its
 // definition, rather than made static at the origin and then changed setting by setting. The

@@ -4,15 +4,10 @@
 
 namespace sg {
 
-// ColliderCommon mirrors Collider2D's run of fields byte for byte. offsetof on a class with virtual
-// functions is conditionally supported; GCC and Clang give the layout the compiler uses.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
-constexpr std::size_t kCommonStart = offsetof(Collider2D, offset);
-static_assert(offsetof(Collider2D, friction) - kCommonStart == offsetof(ColliderCommon, friction));
-static_assert(offsetof(Collider2D, bounciness) - kCommonStart == offsetof(ColliderCommon, bounciness));
-static_assert(offsetof(Collider2D, isTrigger) - kCommonStart == offsetof(ColliderCommon, isTrigger));
-#pragma GCC diagnostic pop
+// ColliderCommon mirrors Collider2D's run of fields byte for byte.
+SG_MIRRORS_FIELD(Collider2D, offset, ColliderCommon, friction)
+SG_MIRRORS_FIELD(Collider2D, offset, ColliderCommon, bounciness)
+SG_MIRRORS_FIELD(Collider2D, offset, ColliderCommon, isTrigger)
 
 // The three kinds are siblings, so the order of the tests changes nothing; polygons (every
 // fragment) come first, each test that fails costs a name comparison.

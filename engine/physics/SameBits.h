@@ -24,4 +24,13 @@ inline bool sameBits(std::span<const Vec2> a, std::span<const Vec2> b) {
 /// one comparison for the lot, which the compiler turns into a few wide ones.
 inline bool sameBytes(const void* a, const void* b, std::size_t bytes) { return std::memcmp(a, b, bytes) == 0; }
 
+/// Checks at compile time that `field` lies as far from `first` in `Outer` as from the start of
+/// `Mirror`, so a run of Outer's fields starting at `first` can be copied and compared as a Mirror.
+/// offsetof on a class with virtual functions is conditionally supported; GCC and Clang give the
+/// layout the compiler uses.
+#define SG_MIRRORS_FIELD(Outer, first, Mirror, field)                                                    \
+  _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"") static_assert( \
+      offsetof(Outer, field) - offsetof(Outer, first) == offsetof(Mirror, field));                       \
+  _Pragma("GCC diagnostic pop")
+
 }  // namespace sg
