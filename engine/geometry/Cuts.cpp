@@ -252,15 +252,16 @@ void voronoiPieces(const std::vector<MeasuredPart>& parts, const Box& region, co
       for (const std::uint32_t corner : ring) {
         cell.push_back(corners[corner]);
       }
+      const auto culprit = [site] { return std::optional<std::size_t>(site); };
       if (rectangle && boxInside(cellBox, partBox)) {
         if (cell.size() >= 3) {
-          take(std::move(cell), [site] { return std::optional<std::size_t>(site); });
+          take(std::move(cell), culprit);
         }
         continue;
       }
       Polygon clipped = clipToConvex(std::move(cell), part.polygon);
       if (clipped.size() >= 3) {
-        take(std::move(clipped), [site] { return std::optional<std::size_t>(site); });
+        take(std::move(clipped), culprit);
       }
     }
   }

@@ -7,12 +7,12 @@ namespace sg::Input {
 
 namespace {
 const InputState& state() { return Engine::current().input(); }
-constexpr int kPrimaryButton = 0;  // the only button the game reads; touches drive it too
 }  // namespace
 
-bool getMouseButtonDown(int button) { return button == kPrimaryButton && state().pointerDown; }
-bool getMouseButton(int button) { return button == kPrimaryButton && state().pointerHeld; }
-bool getMouseButtonUp(int button) { return button == kPrimaryButton && state().pointerUp; }
+// The primary button is the only one the game reads; touches drive it too.
+bool getMouseButtonDown(int button) { return button == PrimaryButton && state().pointerDown; }
+bool getMouseButton(int button) { return button == PrimaryButton && state().pointerHeld; }
+bool getMouseButtonUp(int button) { return button == PrimaryButton && state().pointerUp; }
 Vec3 mousePosition() { return state().pointer; }
 int touchCount() { return static_cast<int>(state().touches.size()); }
 

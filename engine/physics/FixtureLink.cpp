@@ -38,7 +38,7 @@ GameObject& FixtureLink::involvedObject() const {
 
 void FixtureLink::synchronize(BodyLink* carrier, bool recheckPlacement) {
   if (recheckPlacement || carrier != carrier_) {
-    const GameObject& frame = carrier ? carrier->rigidbody().gameObject() : object_;
+    const GameObject& frame = carrier ? carrier->object() : object_;
     PlacementInBody placement = PlacementInBody::of(object_, frame);
     if (carrier != carrier_ || !(placement == placement_)) needsBuild_ = true;
     carrier_ = carrier;
