@@ -37,6 +37,7 @@ const std::string& Component::typeName() const {
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  refreshActiveAndEnabled();
   if (object_ && object_->world_) object_->world_->enabledChanged(*this);
 }
 
@@ -57,6 +58,7 @@ std::shared_ptr<Lifeline> GameObject::componentLifeline() {
 
 void GameObject::refreshActiveInHierarchy() {
   activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  for (auto& c : components_) c->refreshActiveAndEnabled();
   for (GameObject* child : children_) child->refreshActiveInHierarchy();
 }
 

@@ -75,6 +75,7 @@ Component* World::addComponent(GameObject& object, const ComponentTypeInfo& type
   Component* c = component.get();
   c->object_ = &object;
   c->life_ = object.componentLifeline();
+  c->refreshActiveAndEnabled();
   // The type's slot is looked up for its first component only; every later one is given it.
   if (type.typeSlot == 0) type.typeSlot = static_cast<std::uint32_t>(c->dynamicTypeSlot()) + 1;
   c->typeSlot_ = type.typeSlot;
@@ -175,7 +176,10 @@ void World::removeTree(GameObject& object) {
     for (GameObject* child : o.children_) collect(*child);
   };
   collect(object);
-  for (GameObject* o : tree) o->removed_ = true;
+  for (GameObject* o : tree) {
+    o->removed_ = true;
+    for (auto& c : o->components_) c->refreshActiveAndEnabled();
+  }
   ++changes_;
   for (GameObject* o : tree)
     for (auto& c : o->components_)
@@ -339,7 +343,7 @@ void World::runStartUps() {
   due.swap(awaitingStart_);
   for (Component* c : due) {
     c->awaitingStart_ = false;
-    if (!c->life_->alive || c->started_ || !c->isActiveAndEnabled()) continue;
+    if (c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
     callMoment(*c, Moment::Start, [c] { c->start(); });
   }

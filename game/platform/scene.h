@@ -142,8 +142,8 @@ class Component {
   bool enabled() const { return enabled_; }
   /// Disabled components get no start-up, per-frame or per-step moments.
   void setEnabled(bool enabled);
-  /// Enabled and on an object that is active in the hierarchy.
-  bool isActiveAndEnabled() const;
+  /// Enabled and on an object that is active in the hierarchy (kept up to date on every change, not worked out).
+  bool isActiveAndEnabled() const { return activeAndEnabled_; }
 
   template <class T>
   Ref<T> getComponent() const;
@@ -182,9 +182,12 @@ class Component {
   bool started_ = false;
   bool awaitingStart_ = false;          // in the world's list of components to start
   bool enabledSeen_ = false;            // onEnable delivered and onDisable not since
+  bool activeAndEnabled_ = false;       // isActiveAndEnabled's answer, refreshed when what it reads changes
   mutable std::uint32_t typeSlot_ = 0;  // 1 + dynamicTypeSlot(), 0 until first asked
   std::uint64_t creationOrder_ = 0;
   std::size_t findTypeSlot() const;
+  /// Works isActiveAndEnabled's answer out again: after a change of enabled, removal or activation.
+  void refreshActiveAndEnabled();
 };
 
 /// Whether `component` is a T: dynamic_cast's answer, worked out once per dynamic type and kept
@@ -330,9 +333,9 @@ Ref<T> Component::getComponent() const {
   return object_->getComponent<T>();
 }
 
-// Inline: every moment of every component asks it.
-inline bool Component::isActiveAndEnabled() const {
-  return enabled_ && life_ && life_->alive && object_ && !object_->removed_ && object_->activeInHierarchy();
+inline void Component::refreshActiveAndEnabled() {
+  activeAndEnabled_ =
+      enabled_ && life_ && life_->alive && object_ && !object_->removed_ && object_->activeInHierarchy();
 }
 
 /// The running scene as game code sees it. Every call works on the engine's current world.

@@ -37,6 +37,31 @@ TEST_F(HierarchyIndexTest, ActiveInHierarchyFollowsActivationAndReparenting) {
   EXPECT_TRUE(root.activeInHierarchy());
 }
 
+TEST_F(HierarchyIndexTest, ActiveAndEnabledFollowsEverythingItDependsOn) {
+  World& world = engine.world();
+  GameObject& root = world.create("root");
+  Probe& probe = addProbe("leaf");
+  GameObject& leaf = probe.gameObject();
+  leaf.setParent(root.self());
+  EXPECT_TRUE(probe.isActiveAndEnabled());
+  root.setActive(false);
+  EXPECT_FALSE(probe.isActiveAndEnabled());
+  leaf.setParent(Ref<GameObject>());
+  EXPECT_TRUE(probe.isActiveAndEnabled());
+  probe.setEnabled(false);
+  EXPECT_FALSE(probe.isActiveAndEnabled());
+  probe.setEnabled(true);
+  leaf.setParent(root.self());
+  root.setActive(true);
+  EXPECT_TRUE(probe.isActiveAndEnabled());
+
+  // A removed tree's components read false by the time they hear of it.
+  bool duringDisable = true;
+  probe.onDestroyed = [&] { duringDisable = probe.isActiveAndEnabled(); };
+  world.destroyNow(root);
+  EXPECT_FALSE(duringDisable);
+}
+
 TEST_F(HierarchyIndexTest, TagSearchFollowsTagChangesInCreationOrder) {
   World& world = engine.world();
   GameObject& a = world.create("a");
