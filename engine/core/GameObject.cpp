@@ -155,6 +155,7 @@ void GameObject::markPlacementChanged() {
   auto mark = [](GameObject& object) {
     object.placementVersion_ = ++nextPlacementVersion;
     object.worldPlacementKnown_ = false;
+    if (object.physicsLinks_) linkedObjectMoved_(object);
   };
   mark(*this);
   // Most children (a layer's tiles, a brick's picture) have none of their own: no call for each.

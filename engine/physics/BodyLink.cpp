@@ -7,6 +7,7 @@
 #include "engine/core/ObjectPath.h"
 #include "engine/physics/Degrees.h"
 #include "engine/physics/NumberText.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace sg {
 
@@ -92,6 +93,11 @@ void BodyLink::synchronize() {
   if (!now.same(settings_)) apply(now, false);
   if (massChanged_) distributeMass();
   if (object_.placementVersion() != seenVersion_) pushPlacement();
+}
+
+void BodyLink::markMassChanged() {
+  massChanged_ = true;
+  owner_.noteChanged(*this);
 }
 
 void BodyLink::apply(const BodySettings& now, bool everything) {

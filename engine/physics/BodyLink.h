@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/physics/ChangedLinks.h"
 #include "engine/physics/SameBits.h"
 #include "game/platform/physics.h"
 
@@ -59,14 +60,14 @@ struct BodyLink {
   /// The b2Body, owned by the link.
   b2Body& body() const { return *body_; }
   /// True when the settings, the mass and the object's placement are those the body has, so that
-  /// synchronize has nothing to do (the test every body meets before every step).
+  /// synchronize has nothing to do.
   bool upToDate() const {
     return !massChanged_ && object_.placementVersion() == seenVersion_ && settings_.sameAs(rigidbody_);
   }
   /// Before a step: pushes changed settings, the mass and a placement written by game code into the body.
   void synchronize();
   /// A fixture joined or left the body: the mass is spread over the fixtures again before the step.
-  void markMassChanged() { massChanged_ = true; }
+  void markMassChanged();
   /// After a step: false for a body asleep now and at the step before, which physics did not move;
   /// a cheap test that spares the pose comparison for the resting bodies of a level.
   bool mayHaveMoved() {
@@ -86,6 +87,9 @@ struct BodyLink {
     copiedPosition_ = body_->GetPosition();
     copiedAngle_ = body_->GetAngle();
   }
+
+  /// Where the link stands in its world's lists.
+  LinkPlace place;
 
  private:
   /// Pushes the settings that differ from the last ones (all of them when `everything`).

@@ -27,8 +27,9 @@ std::optional<ColliderReachFault> colliderReachFault(const Collider2D& collider)
   } else if (const auto* box = dynamic_cast<const BoxCollider2D*>(&collider)) {
     return faultIn("size", {}, box->size);
   } else if (const auto* polygon = dynamic_cast<const PolygonCollider2D*>(&collider)) {
-    for (std::size_t i = 0; i < polygon->points.size(); ++i)
-      if (auto fault = faultIn("points", {i}, polygon->points[i])) return fault;
+    const std::vector<Vec2>& points = polygon->points;
+    for (std::size_t i = 0; i < points.size(); ++i)
+      if (auto fault = faultIn("points", {i}, points[i])) return fault;
   }
   return std::nullopt;
 }

@@ -64,7 +64,7 @@ inline bool ColliderSettings::sameShape(const Collider2D& collider) const {
     case ColliderKind::Box:
       return sameBits(static_cast<const BoxCollider2D&>(collider).size, size);
     case ColliderKind::Polygon:
-      return sameBits(static_cast<const PolygonCollider2D&>(collider).points, {points.data(), points.size()});
+      return sameBits(static_cast<const PolygonCollider2D&>(collider).points.get(), {points.data(), points.size()});
     case ColliderKind::Unknown:
       return true;
   }

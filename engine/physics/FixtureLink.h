@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "engine/physics/BodyLink.h"
+#include "engine/physics/ChangedLinks.h"
 #include "engine/physics/ColliderSettings.h"
 #include "engine/physics/PlacementInBody.h"
 
@@ -40,7 +41,7 @@ struct FixtureLink {
   /// True when game code moved the collider's object (or an ancestor) since the last synchronize.
   bool placementChanged() const { return object_.placementVersion() != seenVersion_; }
   /// True when neither the placement nor any field the fixtures were built from changed since the
-  /// last synchronize, which then has nothing to do (the test every collider meets before every step).
+  /// last synchronize, which then has nothing to do.
   bool upToDate() const { return !needsBuild_ && !placementChanged() && settings_.sameAs(collider_); }
   /// Before a step or query: rebuilds the fixtures when the carrier, placement or outline changed,
   /// else pushes friction, bounciness and the trigger flag. `recheckPlacement` after any move or membership change.
@@ -79,6 +80,8 @@ struct FixtureLink {
  public:
   /// Scratch mark for queries that must list each collider once.
   std::uint32_t queryMark = 0;
+  /// Where the link stands in its world's lists.
+  LinkPlace place;
 };
 
 }  // namespace sg

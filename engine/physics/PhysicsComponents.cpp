@@ -9,10 +9,10 @@ namespace {
 template <class T>
 ComponentTypeBuilder<T> addCollider(ComponentRegistry& registry, std::string name) {
   auto builder = registry.add<T>(std::move(name));
-  builder.template field<bool>("isTrigger", &Collider2D::isTrigger)
-      .template field<Vec2>("offset", &Collider2D::offset)
-      .template field<float>("friction", &Collider2D::friction)
-      .template field<float>("bounciness", &Collider2D::bounciness);
+  builder.template field<PhysicsField<bool>>("isTrigger", &Collider2D::isTrigger)
+      .template field<PhysicsField<Vec2>>("offset", &Collider2D::offset)
+      .template field<PhysicsField<float>>("friction", &Collider2D::friction)
+      .template field<PhysicsField<float>>("bounciness", &Collider2D::bounciness);
   return builder;
 }
 }  // namespace

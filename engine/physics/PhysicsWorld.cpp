@@ -35,12 +35,19 @@ std::vector<PhysicsWorld*>& liveWorlds() {
 PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0, -9.81f)) {
   world_.SetContactListener(&recorder_);
   liveWorlds().push_back(this);
+  GameObject::linkedObjectMoved_ = &PhysicsWorld::linkedObjectMoved;
 }
 
 PhysicsWorld::~PhysicsWorld() {
   std::erase(liveWorlds(), this);
-  for (auto& link : colliders_) link->collider().link_ = nullptr;
-  for (auto& link : bodies_) link->rigidbody().link_ = nullptr;
+  for (auto& link : colliders_) {
+    link->collider().link_ = nullptr;
+    --link->collider().gameObject().physicsLinks_;
+  }
+  for (auto& link : bodies_) {
+    link->rigidbody().link_ = nullptr;
+    --link->object().physicsLinks_;
+  }
   colliders_.clear();  // fixtures leave their carriers before the carriers go
   bodies_.clear();
 }
@@ -89,15 +96,40 @@ void PhysicsWorld::step(float seconds) {
 }
 
 void PhysicsWorld::synchronize() {
+  bool fieldsChanged = PhysicsFieldChanges::count() != fieldChangesSeen_;
+  fieldChangesSeen_ = PhysicsFieldChanges::count();
   // Colliders first: a rebuilt fixture changes its carrier's mass, which the bodies then spread.
   if (std::exchange(membershipChanged_, false)) {
+    changedColliders_.clear();
     for (auto& link : colliders_) link->synchronize(carrierOf(link->collider()), true);
-  } else {
+  } else if (fieldsChanged) {
+    changedColliders_.clear();
     for (auto& link : colliders_)
       if (!link->upToDate()) synchronizeChanged(*link);
+  } else {
+    changedColliders_.visitInOrder([this](FixtureLink& link) {
+      if (!link.upToDate()) synchronizeChanged(link);
+    });
   }
-  for (auto& link : bodies_)
-    if (!link->upToDate()) link->synchronize();
+  if (fieldsChanged) {
+    changedBodies_.clear();
+    for (auto& link : bodies_)
+      if (!link->upToDate()) link->synchronize();
+  } else {
+    changedBodies_.visitInOrder([](BodyLink& link) {
+      if (!link.upToDate()) link.synchronize();
+    });
+  }
+}
+
+void PhysicsWorld::linkedObjectMoved(GameObject& object) {
+  for (const auto& c : object.components_) {
+    if (isA<Collider2D>(*c)) {
+      if (FixtureLink* link = static_cast<Collider2D&>(*c).link_) link->owner().noteChanged(*link);
+    } else if (isA<Rigidbody2D>(*c)) {
+      if (BodyLink* link = static_cast<Rigidbody2D&>(*c).link_) link->owner().noteChanged(*link);
+    }
+  }
 }
 
 // Only a move can give a collider another carrier (a new parent), so only then is it looked for;
@@ -128,6 +160,9 @@ void PhysicsWorld::attach(Rigidbody2D& rigidbody) {
   if (rigidbody.link_) return;
   BodyLink& link = *bodies_.emplace_back(std::make_unique<BodyLink>(*this, world_, rigidbody));
   rigidbody.link_ = &link;
+  link.place.order = nextLinkOrder_++;
+  changedBodies_.note(link);
+  ++link.object().physicsLinks_;
   b2Body& body = link.body();
   body.SetLinearVelocity({rigidbody.pendingVelocity_.x, rigidbody.pendingVelocity_.y});
   body.SetAngularVelocity(rigidbody.pendingAngularVelocity_ / kDegreesPerRadian);
@@ -143,17 +178,26 @@ void PhysicsWorld::detach(Rigidbody2D& rigidbody) {
   rigidbody.pendingAngularVelocity_ = rigidbody.angularVelocity();
   for (auto& collider : colliders_)
     if (collider->carrier() == rigidbody.link_) collider->forgetCarrier();
+  changedBodies_.forget(*rigidbody.link_);
+  --rigidbody.link_->object().physicsLinks_;
   removeLink(bodies_, std::exchange(rigidbody.link_, nullptr));
   membershipChanged_ = true;
 }
 
 void PhysicsWorld::attach(Collider2D& collider) {
   if (collider.link_) return;
-  collider.link_ = colliders_.emplace_back(std::make_unique<FixtureLink>(*this, world_, collider)).get();
+  FixtureLink& link = *colliders_.emplace_back(std::make_unique<FixtureLink>(*this, world_, collider));
+  collider.link_ = &link;
+  link.place.order = nextLinkOrder_++;
+  changedColliders_.note(link);
+  ++collider.gameObject().physicsLinks_;
 }
 
 void PhysicsWorld::detach(Collider2D& collider) {
-  if (collider.link_) removeLink(colliders_, std::exchange(collider.link_, nullptr));
+  if (!collider.link_) return;
+  changedColliders_.forget(*collider.link_);
+  --collider.gameObject().physicsLinks_;
+  removeLink(colliders_, std::exchange(collider.link_, nullptr));
 }
 
 Vec2 PhysicsWorld::gravity() const {

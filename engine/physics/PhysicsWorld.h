@@ -7,6 +7,10 @@
 //   compares what each body and fixture was built from with the fields and
 //   transforms of that moment. Transforms written by game code are pushed into
 //   the bodies then, keeping their velocities.
+// - synchronize compares every link only after a physics field changed (they
+//   count their changes) or a Rigidbody2D joined or left; otherwise it visits
+//   the links noted since: new ones, those of objects game code moved, and
+//   bodies whose fixtures changed. The rest cannot have changed.
 // - Game code never runs inside b2World::Step: the contact listener only
 //   records, and reports are delivered after the bodies were copied back to
 //   their objects. Nothing here creates or destroys a Box2D object during the
@@ -61,6 +65,9 @@ class PhysicsWorld : public PhysicsBackend {
   void detach(Rigidbody2D& rigidbody);
   void attach(Collider2D& collider);
   void detach(Collider2D& collider);
+  /// Notes a link that may be out of date, for the next synchronize.
+  void noteChanged(BodyLink& link) { changedBodies_.note(link); }
+  void noteChanged(FixtureLink& link) { changedColliders_.note(link); }
 
   /// World gravity in m/s².
   Vec2 gravity() const;
@@ -72,6 +79,8 @@ class PhysicsWorld : public PhysicsBackend {
   std::vector<Ref<Collider2D>> overlapCircleAll(Vec2 centre, float radius);
 
  private:
+  /// GameObject's hook: code moved an object carrying linked colliders or bodies.
+  static void linkedObjectMoved(GameObject& object);
   BodyLink* carrierOf(const Collider2D& collider) const;
   /// Brings a collider that is not up to date in line, when no Rigidbody2D joined or left.
   void synchronizeChanged(FixtureLink& link);
@@ -83,7 +92,11 @@ class PhysicsWorld : public PhysicsBackend {
   b2World world_;
   std::vector<std::unique_ptr<BodyLink>> bodies_;        // attach order
   std::vector<std::unique_ptr<FixtureLink>> colliders_;  // attach order
-  bool membershipChanged_ = false;  // a Rigidbody2D joined or left: every collider finds its carrier again
+  ChangedLinks<BodyLink> changedBodies_;
+  ChangedLinks<FixtureLink> changedColliders_;
+  std::uint64_t nextLinkOrder_ = 0;
+  std::uint64_t fieldChangesSeen_ = 0;  // PhysicsFieldChanges::count() at the last synchronize
+  bool membershipChanged_ = false;      // a Rigidbody2D joined or left: every collider finds its carrier again
   std::uint32_t queryMark_ = 0;
   double box2dSeconds_ = 0;
   long contactsBegun_ = 0;

@@ -30,7 +30,8 @@ geometry::Polygon outlineOf(const GameObject& source, const Collider2D*& collide
     refuse(source, "it has no PolygonCollider2D or BoxCollider2D");
   }
   geometry::Polygon outline;
-  for (Vec2 p : points) outline.push_back({p.x + collider->offset.x, p.y + collider->offset.y});
+  Vec2 offset = collider->offset;
+  for (Vec2 p : points) outline.push_back({p.x + offset.x, p.y + offset.y});
   return outline;
 }
 

@@ -6,6 +6,10 @@
 // physics step, so game code may change them (a radius, the body type) at any time.
 // Units: metres, seconds, kilograms, newtons.
 
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "game/platform/scene.h"
@@ -19,16 +23,71 @@ struct FixtureLink;
 
 enum class BodyType { Dynamic = 0, Kinematic = 1, Static = 2 };
 
+/// How many times any PhysicsField changed: physics compares the fields with what its bodies and
+/// fixtures were built from only when this moved since its last look.
+class PhysicsFieldChanges {
+ public:
+  static std::uint64_t count() { return count_; }
+
+ private:
+  template <class T>
+  friend class PhysicsField;
+  static inline std::uint64_t count_ = 0;
+};
+
+/// A field of a rigid body or collider: it reads as its value, and an assignment that changes the
+/// value's bits is counted. It takes the room of its value alone, so runs of fields keep their layout.
+template <class T>
+class PhysicsField {
+ public:
+  using value_type = T;
+  PhysicsField(T value = T()) : value_(std::move(value)) {}
+  PhysicsField(const PhysicsField&) = default;
+  PhysicsField& operator=(const PhysicsField& other) { return *this = other.value_; }
+  PhysicsField& operator=(T value) {
+    if (sameBits(value)) return *this;
+    value_ = std::move(value);
+    ++PhysicsFieldChanges::count_;
+    return *this;
+  }
+  operator const T&() const { return value_; }
+  const T& get() const { return value_; }
+  friend bool operator==(const PhysicsField& field, const T& value) { return field.value_ == value; }
+
+ private:
+  // By bits, as physics compares: 0 and -0 differ, a NaN equals itself.
+  bool sameBits(const T& value) const {
+    if constexpr (std::is_trivially_copyable_v<T>) {
+      return std::memcmp(&value, &value_, sizeof(T)) == 0;
+    } else {
+      return value.size() == value_.size() &&
+             (value.empty() || std::memcmp(value.data(), value_.data(), value.size() * sizeof(value[0])) == 0);
+    }
+  }
+
+  T value_;
+};
+
+/// Scene files and dumps read and write a physics field as its value.
+template <class T>
+struct FieldCodec<PhysicsField<T>> {
+  static void visit(FieldArchive& archive, PhysicsField<T>& field) {
+    T value = field;
+    FieldCodec<T>::visit(archive, value);
+    field = std::move(value);
+  }
+};
+
 class Rigidbody2D : public Component {
  public:
   ~Rigidbody2D() override;
   // bodyType to fixedRotation stay together and in this order: physics compares them as one run of bytes.
-  BodyType bodyType = BodyType::Dynamic;
-  float mass = 1;  ///< kilograms; the body's density is set so its colliders add up to this
-  float gravityScale = 1;
-  float linearDrag = 0;       ///< linear damping
-  float angularDrag = 0.05f;  ///< angular damping
-  bool fixedRotation = false;
+  PhysicsField<BodyType> bodyType = BodyType::Dynamic;
+  PhysicsField<float> mass = 1;  ///< kilograms; the body's density is set so its colliders add up to this
+  PhysicsField<float> gravityScale = 1;
+  PhysicsField<float> linearDrag = 0;       ///< linear damping
+  PhysicsField<float> angularDrag = 0.05f;  ///< angular damping
+  PhysicsField<bool> fixedRotation = false;
 
   /// Metres per second.
   Vec2 velocity() const;
@@ -56,10 +115,10 @@ class Collider2D : public Component {
  public:
   ~Collider2D() override;
   // offset to isTrigger stay together and in this order: physics compares them as one run of bytes.
-  Vec2 offset;
-  float friction = 0.4f;
-  float bounciness = 0;
-  bool isTrigger = false;
+  PhysicsField<Vec2> offset;
+  PhysicsField<float> friction = 0.4f;
+  PhysicsField<float> bounciness = 0;
+  PhysicsField<bool> isTrigger = false;
   /// The body this collider belongs to (own object or nearest ancestor), or empty when static.
   Ref<Rigidbody2D> attachedRigidbody() const;
 
@@ -73,18 +132,18 @@ class Collider2D : public Component {
 
 class CircleCollider2D : public Collider2D {
  public:
-  float radius = 0.5f;
+  PhysicsField<float> radius = 0.5f;
 };
 
 class BoxCollider2D : public Collider2D {
  public:
-  Vec2 size{1, 1};
+  PhysicsField<Vec2> size = Vec2{1, 1};
 };
 
 /// A polygon outline in the object's frame; concave outlines are split into convex pieces.
 class PolygonCollider2D : public Collider2D {
  public:
-  std::vector<Vec2> points;
+  PhysicsField<std::vector<Vec2>> points;
 };
 
 /// A contact that began in the last physics step, as delivered to each side.

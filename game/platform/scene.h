@@ -295,6 +295,8 @@ class GameObject {
   std::shared_ptr<Lifeline> componentLifeline();
   void markPlacementChanged();
   void setWorldPlacementFromPhysics(Vec2 position, float degrees);
+  /// Told when code moves an object that carries colliders or bodies linked to physics (physics sets it).
+  static inline void (*linkedObjectMoved_)(GameObject& object) = nullptr;
   /// World position, rotation and scale, worked out from the parent's when first asked after a change.
   struct WorldPlacement {
     Vec3 position;
@@ -317,6 +319,7 @@ class GameObject {
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
   std::uint64_t placementVersion_ = 0;
+  std::uint32_t physicsLinks_ = 0;  // colliders and bodies of this object linked to physics
   mutable WorldPlacement worldPlacement_;
   mutable bool worldPlacementKnown_ = false;  // cleared with this object's and every ancestor's changes
   std::uint64_t creationOrder_ = 0;           // the world's count of objects made before this one
@@ -482,6 +485,17 @@ struct ComponentTypeInfo {
   std::vector<std::type_index> bases;
 };
 
+/// The enum an enum field holds: the field's own type, or the value_type of a wrapper around it.
+template <class E>
+struct FieldEnum {
+  using type = E;
+};
+template <class E>
+requires std::is_class_v<E>
+struct FieldEnum<E> {
+  using type = typename E::value_type;
+};
+
 template <class T>
 class ComponentTypeBuilder {
  public:
@@ -501,10 +515,11 @@ class ComponentTypeBuilder {
   ComponentTypeBuilder& enumeration(std::string name, E T::*member, std::vector<std::string> names,
                                     FieldUse use = FieldUse::Settable) {
     info_.fields.push_back({std::move(name), use, [member, names](Component& c, FieldArchive& a) {
+                              using Enum = typename FieldEnum<E>::type;
                               auto& e = static_cast<T&>(c).*member;
-                              int v = static_cast<int>(e);
+                              int v = static_cast<int>(static_cast<const Enum&>(e));
                               a.enumeration(v, names);
-                              e = static_cast<E>(v);
+                              e = static_cast<Enum>(v);
                             }});
     return *this;
   }

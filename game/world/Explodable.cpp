@@ -152,7 +152,7 @@ void Explodable::setPolygonsForDrawing() {
     Vec2 shift = rotateAroundPivot(fragment->position().xy(), here, -gameObject().rotation()) - here;
     shift = {shift.x / scale.x, shift.y / scale.y};
     std::vector<Vec2>& outline = polygons.emplace_back();
-    for (Vec2 p : collider->points) outline.push_back(p + shift);
+    for (Vec2 p : collider->points.get()) outline.push_back(p + shift);
   }
 }
 

@@ -1,5 +1,7 @@
 // Bodies under gravity, forces and transforms written by game code.
 
+#include <box2d/box2d.h>
+
 #include <cmath>
 
 #include "tests/engine/physics/PhysicsFixture.h"
@@ -167,6 +169,27 @@ TEST_F(BodyMotionTest, ColliderAddedLaterToABodyThatNeverMovedIsCarriedByIt) {
   rigidbody.gravityScale = 1;
   runSeconds(3);
   EXPECT_NEAR(late.position().y, -4.5f + 0.505f, 0.01f) << "the ball lands on the floor: its collider rides the body";
+}
+
+TEST_F(BodyMotionTest, ColliderJoiningOrLeavingABodyAfterAStepSpreadsItsMassAgain) {
+  GameObject& plank = object("plank", {0, 0});
+  Rigidbody2D& rigidbody = body(plank);
+  rigidbody.gravityScale = 0;
+  rigidbody.mass = 2;
+  box(plank, {1, 1});
+  GameObject& part = object("part", {2, 0});
+  part.setParent(plank.self());
+  runSteps(1);
+  // Neither the join nor the leave writes a field or moves an object.
+  BoxCollider2D& late = *part.addComponent<BoxCollider2D>();
+  runSteps(1);
+  const b2Body& b = *dynamic_cast<PhysicsWorld&>(*engine.physics()).box2d().GetBodyList();
+  EXPECT_FLOAT_EQ(b.GetMass(), 2);
+  EXPECT_NEAR(b.GetLocalCenter().x, 1, 1e-5f) << "the two equal boxes share the mass";
+  late.setEnabled(false);
+  runSteps(1);
+  EXPECT_FLOAT_EQ(b.GetMass(), 2);
+  EXPECT_NEAR(b.GetLocalCenter().x, 0, 1e-5f);
 }
 
 TEST_F(BodyMotionTest, BadBodySettingsGetOneClearErrorEachAndTheBodyStillMoves) {

@@ -37,7 +37,7 @@ class FragmentFixture : public ::testing::Test {
   /// A piece's collider outline in world metres.
   static geometry::Polygon worldOutline(const GameObject& piece) {
     geometry::Polygon outline;
-    for (Vec2 p : piece.getComponent<PolygonCollider2D>()->points) {
+    for (Vec2 p : piece.getComponent<PolygonCollider2D>()->points.get()) {
       Vec2 w = piece.transformPoint(p);
       outline.push_back({w.x, w.y});
     }
