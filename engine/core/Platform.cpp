@@ -32,6 +32,7 @@ void destroy(const Ref<GameObject>& object, float delaySeconds) {
 void destroyImmediate(const Ref<GameObject>& object) {
   if (object) world().destroyNow(*object);
 }
+std::uint64_t removals() { return world().removals(); }
 void keepAcrossLoads(const Ref<GameObject>& object) {
   if (object) world().keepAcrossLoads(*object);
 }

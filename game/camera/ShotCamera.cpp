@@ -39,6 +39,7 @@ void ShotCamera::start() {
   for (const char* tag : {"Pig", "Brick"})
     for (const Ref<GameObject>& found : Scene::findWithTag(tag))
       if (!isTrigger(*found)) targets_.push_back(found);
+  removalsSeen_.reset();  // the lists are new: what is left of them is taken at the first framing
   if (slingshot) {
     GameObject& frame = slingshot->gameObject();
     include(slingshotRect_, WorldRect::around(frame.position().xy(), margin));
@@ -133,22 +134,33 @@ ShotFraming ShotCamera::framing() const {
   f.aspect = aspect();
   f.preferredSize = preferredSize;
   f.wholeLevelSize = wholeLevelSize;
+  takeStockAfterRemovals();
   std::optional<WorldRect> atSlingshot = slingshotRect_;
-  for (const Ref<Bird>& ball : balls_) {
-    const Bird* waiting = ball.tryGet();
-    if (!waiting || waiting->State() != BirdState::BeforeThrown) continue;
-    include(atSlingshot, WorldRect::around(waiting->gameObject().position().xy(), margin));
+  for (const Bird* ball : ballsLeft_) {
+    if (ball->State() != BirdState::BeforeThrown) continue;
+    include(atSlingshot, WorldRect::around(ball->gameObject().position().xy(), margin));
     f.ballsWaiting = true;
   }
-  for (const Ref<GameObject>& target : targets_)
-    if (const GameObject* standing = target.tryGet())
-      include(f.targets, WorldRect::around(standing->position().xy(), margin));
+  for (const GameObject* standing : targetsLeft_)
+    include(f.targets, WorldRect::around(standing->position().xy(), margin));
   std::optional<WorldRect> level = atSlingshot;
   if (f.targets) include(level, *f.targets);
   Vec2 here = gameObject().position().xy();
   f.level = level.value_or(WorldRect::around(here, 0));
   f.slingshot = atSlingshot.value_or(f.level);
   return f;
+}
+
+void ShotCamera::takeStockAfterRemovals() const {
+  std::uint64_t removals = Scene::removals();
+  if (removalsSeen_ == removals) return;
+  removalsSeen_ = removals;
+  ballsLeft_.clear();
+  for (const Ref<Bird>& ball : balls_)
+    if (const Bird* left = ball.tryGet()) ballsLeft_.push_back(left);
+  targetsLeft_.clear();
+  for (const Ref<GameObject>& target : targets_)
+    if (const GameObject* standing = target.tryGet()) targetsLeft_.push_back(standing);
 }
 
 float ShotCamera::largestSize() const { return bounds_ ? bounds_->zoomOutMax : std::numeric_limits<float>::max(); }

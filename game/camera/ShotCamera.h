@@ -7,6 +7,7 @@
 // while the player pulls, so the ball stays under the finger. It sits on the camera's object, after
 // PanZoom, and keeps every view inside PanZoom's limits and zoom bounds.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ class ShotCamera : public Component {
   friend struct CameraComponents;
   void watchThePointer();
   void followTheTurn();
+  void takeStockAfterRemovals() const;
   std::optional<CameraView> wantedView(const ShotFraming& now) const;
   CameraView followView(const ShotFraming& now) const;
   float aspect() const;
@@ -65,7 +67,12 @@ class ShotCamera : public Component {
   // Found once at start-up: what the views take in. Bricks and bottles are never made during play
   // (their fragments carry no tag), so the lists only lose members.
   std::vector<Ref<Bird>> balls_;
-  std::vector<Ref<GameObject>> targets_;    // bricks and bottles, triggers left out
+  std::vector<Ref<GameObject>> targets_;  // bricks and bottles, triggers left out
+  // The members of the two lists still in the scene, taken again after each removal: framing reads
+  // them every frame without a look at each handle's lifeline.
+  mutable std::vector<const Bird*> ballsLeft_;
+  mutable std::vector<const GameObject*> targetsLeft_;
+  mutable std::optional<std::uint64_t> removalsSeen_;
   std::optional<WorldRect> slingshotRect_;  // the slingshot and its parts, which never move
   Ref<Camera> camera_;
   Ref<PanZoom> bounds_;

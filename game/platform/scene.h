@@ -357,6 +357,9 @@ Ref<GameObject> instantiate(std::string_view templateName);
 void destroy(const Ref<GameObject>& object, float delaySeconds = 0);
 /// Removes the object and its children at once (edit-time tools only; play uses destroy).
 void destroyImmediate(const Ref<GameObject>& object);
+/// Trees removed from the scene so far: only a removal empties a Ref that held something, so a list
+/// of Refs checked at one count is still whole while the count stays the same.
+std::uint64_t removals();
 /// Keeps a top-level object (and its children) alive across scene loads.
 void keepAcrossLoads(const Ref<GameObject>& object);
 /// Requests a scene by build index or by name; it loads at the end of the current frame.

@@ -76,6 +76,15 @@ TEST_F(ShotCameraTest, TheStartShowsTheWholeLevelThenGlidesToTheSlingshot) {
   expectShowing(atSlingshot, "after the glide");
 }
 
+TEST_F(ShotCameraTest, ARemovedBrickLeavesTheFraming) {
+  loadWideAt(800, 600);
+  frames(1);
+  float right = shotCamera().framing().level.max.x;
+  Scene::destroy(object("wood_block2"));  // the rightmost brick
+  frames(1);
+  EXPECT_LT(shotCamera().framing().level.max.x, right - 0.5f);
+}
+
 TEST_F(ShotCameraTest, AWindowThatChangesShapeIsFramedAfreshAtOnce) {
   loadAt("4", 1280, 720);
   frames(2);
