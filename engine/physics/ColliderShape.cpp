@@ -10,6 +10,7 @@
 #include "engine/geometry/ConvexDecomposition.h"
 #include "engine/physics/NumberText.h"
 #include "engine/physics/PhysicsLimits.h"
+#include "engine/physics/SafePolygonShape.h"
 
 namespace sg {
 
@@ -18,12 +19,6 @@ bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 bool withinReach(float distance) { return std::abs(distance) <= kLargestCoordinate; }
 bool withinReach(Vec2 v) { return withinReach(v.x) && withinReach(v.y); }
 const std::string kReach = " m from the body, beyond the " + numberText(kLargestCoordinate) + " m physics accepts";
-
-void setPolygon(b2PolygonShape& shape, std::span<const geometry::Point> piece) {
-  b2Vec2 vertices[b2_maxPolygonVertices];
-  for (std::size_t i = 0; i < piece.size(); ++i) vertices[i].Set(piece[i].x, piece[i].y);
-  shape.Set(vertices, static_cast<int32>(piece.size()));
-}
 }  // namespace
 
 ColliderShape ColliderShape::build(const ColliderSettings& settings, const PlacementInBody& placement) {
@@ -92,7 +87,7 @@ ColliderShape ColliderShape::outline(const Vec2* points, std::size_t count, cons
   ColliderShape shape;
   const std::span<const geometry::Point> outline(placed, count);
   if (geometry::isBox2DSafe(outline)) {
-    setPolygon(shape.polygons_.emplace_back(), outline);
+    setSafePolygon(shape.polygons_.emplace_back(), outline);
     return shape;
   }
   std::vector<geometry::Polygon> pieces = geometry::convexDecomposition({outline.begin(), outline.end()});
@@ -100,7 +95,7 @@ ColliderShape ColliderShape::outline(const Vec2* points, std::size_t count, cons
     if (!geometry::isBox2DSafe(piece))
       throw std::invalid_argument("the outline splits into a piece too small or thin for physics");
   shape.polygons_.reserve(pieces.size());
-  for (const auto& piece : pieces) setPolygon(shape.polygons_.emplace_back(), piece);
+  for (const auto& piece : pieces) setSafePolygon(shape.polygons_.emplace_back(), piece);
   return shape;
 }
 
