@@ -23,8 +23,8 @@ AudioSystem::AudioSystem(std::unique_ptr<MixerChannels> device, std::filesystem:
 }
 
 AudioSystem::~AudioSystem() {
-  for (const auto& link : voices_)
-    if (auto voice = link.lock()) {
+  for (const Voice& v : voices_)
+    if (auto voice = v.link.lock()) {
       stop(*voice);
       voice->system = nullptr;
     }
@@ -39,17 +39,17 @@ void AudioSystem::setHeld(bool held) {
 }
 
 void AudioSystem::update(float realSeconds) {
-  std::erase_if(voices_, [](const std::weak_ptr<VoiceLink>& link) { return link.expired(); });
+  std::erase_if(voices_, [](const Voice& v) { return v.link.expired(); });
   if (device_ || held_) return;
-  for (const auto& link : voices_) {
-    auto voice = link.lock();
-    if (!voice->sounding) continue;
-    voice->playhead += realSeconds;
-    if (voice->playhead < voice->length) continue;
-    if (voice->loop && voice->length > 0) {
-      voice->playhead = std::fmod(voice->playhead, voice->length);
-    } else if (!voice->loop) {
-      voice->sounding = false;
+  for (const Voice& v : voices_) {
+    VoiceLink& voice = *v.voice;
+    if (!voice.sounding) continue;
+    voice.playhead += realSeconds;
+    if (voice.playhead < voice.length) continue;
+    if (voice.loop && voice.length > 0) {
+      voice.playhead = std::fmod(voice.playhead, voice.length);
+    } else if (!voice.loop) {
+      voice.sounding = false;
     }
   }
 }
@@ -86,7 +86,7 @@ void AudioSystem::adopt(const std::shared_ptr<VoiceLink>& voice) {
   if (voice->system == this) return;
   if (voice->system) voice->system->stop(*voice);
   voice->system = this;
-  voices_.push_back(voice);
+  voices_.push_back({voice, voice.get()});
 }
 
 }  // namespace sg

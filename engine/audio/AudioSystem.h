@@ -52,7 +52,13 @@ class AudioSystem : public AudioBackend {
 
   std::unique_ptr<MixerChannels> device_;  // declared before clips_: chunks are freed before the mixer closes
   ClipLibrary clips_;
-  std::vector<std::weak_ptr<VoiceLink>> voices_;
+  // Voices are owned and let go on the game thread only: a voice whose link update has just seen
+  // unexpired lives to the end of that update, and is reached through its plain pointer.
+  struct Voice {
+    std::weak_ptr<VoiceLink> link;
+    VoiceLink* voice = nullptr;
+  };
+  std::vector<Voice> voices_;
   bool held_ = false;
 };
 
