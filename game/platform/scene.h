@@ -308,23 +308,25 @@ class GameObject {
   /// Recomputes the cached hierarchy flag of this object and its subtree from their parents.
   void refreshActiveInHierarchy();
 
-  std::string name_;
-  std::string tag_ = "Untagged";
-  std::string layer_ = "Default";
+  // What a frame reads and writes of most objects (a move's marks, a world placement, activation)
+  // comes first, within 64 bytes; the parent's and the local placement next.
+  std::vector<GameObject*> children_;
+  std::uint64_t placementVersion_ = 0;
+  std::uint32_t physicsLinks_ = 0;            // colliders and bodies of this object linked to physics
+  mutable bool worldPlacementKnown_ = false;  // cleared with this object's and every ancestor's changes
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool removed_ = false;
-  bool keptAcrossLoads_ = false;
+  mutable WorldPlacement worldPlacement_;
+  GameObject* parent_ = nullptr;
   Vec3 localPosition_;
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
-  std::uint64_t placementVersion_ = 0;
-  std::uint32_t physicsLinks_ = 0;  // colliders and bodies of this object linked to physics
-  mutable WorldPlacement worldPlacement_;
-  mutable bool worldPlacementKnown_ = false;  // cleared with this object's and every ancestor's changes
-  std::uint64_t creationOrder_ = 0;           // the world's count of objects made before this one
-  GameObject* parent_ = nullptr;
-  std::vector<GameObject*> children_;
+  bool keptAcrossLoads_ = false;
+  std::uint64_t creationOrder_ = 0;  // the world's count of objects made before this one
+  std::string name_;
+  std::string tag_ = "Untagged";
+  std::string layer_ = "Default";
   std::vector<std::unique_ptr<Component>> components_;
   std::shared_ptr<Lifelines> lifelines_ = std::make_shared<Lifelines>();
   std::shared_ptr<Lifeline> life_{lifelines_, &lifelines_->object};
