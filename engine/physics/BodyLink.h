@@ -68,14 +68,6 @@ struct BodyLink {
   void synchronize();
   /// A fixture joined or left the body: the mass is spread over the fixtures again before the step.
   void markMassChanged();
-  /// After a step: false for a body asleep now and at the step before, which physics did not move;
-  /// a cheap test that spares the pose comparison for the resting bodies of a level.
-  bool mayHaveMoved() {
-    bool awake = body_->IsAwake();
-    bool may = awake || awakeAtLastStep_;  // a body that fell asleep in this step moved in it
-    awakeAtLastStep_ = awake;
-    return may;
-  }
   /// True for a dynamic or kinematic body that physics moved since its pose was last copied.
   bool movedSinceCopy() const {
     return body_->GetType() != b2_staticBody &&
@@ -108,7 +100,6 @@ struct BodyLink {
   std::uint64_t seenVersion_ = 0;
   BodySettings settings_;
   bool massChanged_ = true;
-  bool awakeAtLastStep_ = true;
   float copiedAngle_ = 0;
   b2Vec2 copiedPosition_;
   // Read when something changed.

@@ -17,9 +17,9 @@
 namespace sg {
 
 namespace {
-template <class Link>
-void removeLink(std::vector<std::unique_ptr<Link>>& links, const Link* link) {
-  auto it = std::find_if(links.begin(), links.end(), [link](const auto& l) { return l.get() == link; });
+template <class Entry, class Link>
+void removeLink(std::vector<Entry>& links, const Link* link) {
+  auto it = std::find_if(links.begin(), links.end(), [link](const Entry& l) { return l.get() == link; });
   if (it != links.end()) links.erase(it);
 }
 }  // namespace
@@ -44,9 +44,9 @@ PhysicsWorld::~PhysicsWorld() {
     link->collider().link_ = nullptr;
     --link->collider().gameObject().physicsLinks_;
   }
-  for (auto& link : bodies_) {
-    link->rigidbody().link_ = nullptr;
-    --link->object().physicsLinks_;
+  for (auto& entry : bodies_) {
+    entry.link->rigidbody().link_ = nullptr;
+    --entry.link->object().physicsLinks_;
   }
   colliders_.clear();  // fixtures leave their carriers before the carriers go
   bodies_.clear();
@@ -113,8 +113,8 @@ void PhysicsWorld::synchronize() {
   }
   if (fieldsChanged) {
     changedBodies_.clear();
-    for (auto& link : bodies_)
-      if (!link->upToDate()) link->synchronize();
+    for (auto& entry : bodies_)
+      if (!entry.link->upToDate()) entry.link->synchronize();
   } else {
     changedBodies_.visitInOrder([](BodyLink& link) {
       if (!link.upToDate()) link.synchronize();
@@ -146,19 +146,22 @@ BodyLink* PhysicsWorld::carrierOf(const Collider2D& collider) const {
 }
 
 void PhysicsWorld::copyBodiesToObjects() {
-  for (auto& link : bodies_) {
-    if (!link->mayHaveMoved()) continue;  // asleep since before this step: it did not move
-    if (!link->movedSinceCopy()) continue;
-    const b2Body& body = link->body();
-    link->object().setWorldPlacementFromPhysics({body.GetPosition().x, body.GetPosition().y},
-                                                body.GetAngle() * kDegreesPerRadian);
-    link->markCopied();
+  for (auto& entry : bodies_) {
+    if (!entry.mayHaveMoved()) continue;
+    BodyLink& link = *entry.link;
+    if (!link.movedSinceCopy()) continue;
+    const b2Body& body = link.body();
+    link.object().setWorldPlacementFromPhysics({body.GetPosition().x, body.GetPosition().y},
+                                               body.GetAngle() * kDegreesPerRadian);
+    link.markCopied();
   }
 }
 
 void PhysicsWorld::attach(Rigidbody2D& rigidbody) {
   if (rigidbody.link_) return;
-  BodyLink& link = *bodies_.emplace_back(std::make_unique<BodyLink>(*this, world_, rigidbody));
+  auto made = std::make_unique<BodyLink>(*this, world_, rigidbody);
+  BodyLink& link = *made;
+  bodies_.push_back({std::move(made), &link.body()});
   rigidbody.link_ = &link;
   link.place.order = nextLinkOrder_++;
   changedBodies_.note(link);

@@ -90,7 +90,23 @@ class PhysicsWorld : public PhysicsBackend {
   std::vector<ContactRecord> begun_;  // this step's contacts, handed over by the recorder
   ContactDispatcher reports_;
   b2World world_;
-  std::vector<std::unique_ptr<BodyLink>> bodies_;        // attach order
+  // A body link beside what the copy after each step reads first, so that a resting body costs
+  // a look at its b2Body alone.
+  struct LinkedBody {
+    std::unique_ptr<BodyLink> link;
+    b2Body* body;
+    bool awakeAtLastStep = true;
+    BodyLink* get() const { return link.get(); }  // read as a unique_ptr is, for removeLink
+    /// False for a body asleep now and after the last step, which physics did not move (one that
+    /// fell asleep in this step moved in it).
+    bool mayHaveMoved() {
+      bool awake = body->IsAwake();
+      bool may = awake || awakeAtLastStep;
+      awakeAtLastStep = awake;
+      return may;
+    }
+  };
+  std::vector<LinkedBody> bodies_;                       // attach order
   std::vector<std::unique_ptr<FixtureLink>> colliders_;  // attach order
   ChangedLinks<BodyLink> changedBodies_;
   ChangedLinks<FixtureLink> changedColliders_;
