@@ -155,11 +155,19 @@ void GameObject::markPlacementChanged() {
   auto mark = [](GameObject& object) {
     object.placementVersion_ = ++nextPlacementVersion;
     object.worldPlacementKnown_ = false;
-    if (object.physicsLinks_) linkedObjectMoved_(object);
+    for (PlacementWatch* watch = object.placementWatches_; watch; watch = watch->nextWatch_) watch->objectMoved();
   };
   mark(*this);
   // Most children (a layer's tiles, a brick's picture) have none of their own: no call for each.
   for (GameObject* c : children_) c->children_.empty() ? mark(*c) : c->markPlacementChanged();
+}
+
+void GameObject::watchPlacement(PlacementWatch& watch) { watch.nextWatch_ = std::exchange(placementWatches_, &watch); }
+
+void GameObject::unwatchPlacement(PlacementWatch& watch) {
+  PlacementWatch** link = &placementWatches_;
+  while (*link && *link != &watch) link = &(*link)->nextWatch_;
+  if (*link) *link = watch.nextWatch_;
 }
 
 void GameObject::setWorldPlacementFromPhysics(Vec2 position, float degrees) {

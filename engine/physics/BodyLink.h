@@ -39,11 +39,11 @@ inline bool BodySettings::sameAs(const Rigidbody2D& r) const {
 }
 inline bool BodySettings::same(const BodySettings& o) const { return sameBytes(this, &o, kBodySettingsBytes); }
 
-// Every step reads a few fields of every link, before and after Box2D's own step, which has
-// pushed them out of the first-level cache: those fields come first. The link is not aligned to
-// a cache line of its own: an over-aligned allocation goes through memalign, which costs more,
-// when a break makes dozens of links at once, than the misses it saves.
-struct BodyLink {
+// It watches its object's placement: a move by code notes the link for the next synchronize.
+// What a note and a visit read comes first. The link is not aligned to a cache line of its own:
+// an over-aligned allocation goes through memalign, which costs more, when a break makes dozens
+// of links at once, than the misses it saves.
+struct BodyLink final : PlacementWatch {
  public:
   /// Makes the body at the object's world placement; the link owns it until it is destroyed.
   BodyLink(PhysicsWorld& owner, b2World& world, Rigidbody2D& rigidbody);
@@ -68,6 +68,8 @@ struct BodyLink {
   void synchronize();
   /// A fixture joined or left the body: the mass is spread over the fixtures again before the step.
   void markMassChanged();
+  /// Code moved the object: notes the link for the next synchronize.
+  void objectMoved() override;
   /// True for a dynamic or kinematic body that physics moved since its pose was last copied.
   bool movedSinceCopy() const {
     return body_->GetType() != b2_staticBody &&
@@ -84,6 +86,7 @@ struct BodyLink {
   LinkPlace place;
 
  private:
+  PhysicsWorld& owner_;
   /// Pushes the settings that differ from the last ones (all of them when `everything`).
   void apply(const BodySettings& settings, bool everything);
   float checkedDrag(const char* field, float value) const;
@@ -93,7 +96,7 @@ struct BodyLink {
   void distributeMass();
   void pushPlacement();
 
-  // Read before and after every step.
+  // Read when the link is visited and when the body is copied after a step.
   Rigidbody2D& rigidbody_;
   GameObject& object_;
   b2Body* body_ = nullptr;
@@ -103,7 +106,6 @@ struct BodyLink {
   float copiedAngle_ = 0;
   b2Vec2 copiedPosition_;
   // Read when something changed.
-  PhysicsWorld& owner_;
   b2World& world_;
   float usedMass_ = 1;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/ObjectPath.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/Degrees.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace sg {
 
@@ -23,7 +24,7 @@ std::string sceneFileOf() {
 }  // namespace
 
 FixtureLink::FixtureLink(PhysicsWorld& owner, b2World& world, Collider2D& collider)
-    : collider_(collider), object_(collider.gameObject()), owner_(owner), world_(world) {
+    : owner_(owner), collider_(collider), object_(collider.gameObject()), world_(world) {
   settings_.kind = ColliderSettings::kindOf(collider);
 }
 
@@ -53,6 +54,8 @@ void FixtureLink::synchronize(BodyLink* carrier, bool recheckPlacement) {
     pushMaterial();
   }
 }
+
+void FixtureLink::objectMoved() { owner_.noteChanged(*this); }
 
 void FixtureLink::forgetCarrier() {
   fixtures_.clear();

@@ -20,9 +20,9 @@ namespace sg {
 class ColliderShape;
 class PhysicsWorld;
 
-// Every step reads a few fields of every link, after Box2D's own step has pushed them out of
-// the first-level cache: those fields come first (not over-aligned, as BodyLink says why).
-struct FixtureLink {
+// It watches its collider's object, as a BodyLink does; what a note and a visit read comes first
+// (not over-aligned, as BodyLink says why).
+struct FixtureLink final : PlacementWatch {
  public:
   /// Links `collider`; its fixtures are made by the first `synchronize`.
   FixtureLink(PhysicsWorld& owner, b2World& world, Collider2D& collider);
@@ -48,6 +48,11 @@ struct FixtureLink {
   void synchronize(BodyLink* carrier, bool recheckPlacement);
   /// The carrier's body is being destroyed, taking the fixtures with it: forget them and rebuild later.
   void forgetCarrier();
+  /// Code moved the collider's object: notes the link for the next synchronize.
+  void objectMoved() override;
+
+  /// Where the link stands in its world's lists.
+  LinkPlace place;
 
  private:
   static constexpr std::uint64_t kNoVersionSeen = ~std::uint64_t{0};
@@ -59,7 +64,8 @@ struct FixtureLink {
   void placeGroundBody();
   void pushMaterial();
 
-  // Read before every step.
+  // Read when the link is noted or visited.
+  PhysicsWorld& owner_;
   Collider2D& collider_;
   const GameObject& object_;
   // No version seen yet: a new collider's first synchronize places it and looks for its carrier,
@@ -68,7 +74,6 @@ struct FixtureLink {
   bool needsBuild_ = true;
   ColliderSettings settings_;
   // Read when something changed.
-  PhysicsWorld& owner_;
   b2World& world_;
   BodyLink* carrier_ = nullptr;
   PlacementInBody placement_;
@@ -80,8 +85,6 @@ struct FixtureLink {
  public:
   /// Scratch mark for queries that must list each collider once.
   std::uint32_t queryMark = 0;
-  /// Where the link stands in its world's lists.
-  LinkPlace place;
 };
 
 }  // namespace sg

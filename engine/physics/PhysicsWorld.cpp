@@ -35,18 +35,17 @@ std::vector<PhysicsWorld*>& liveWorlds() {
 PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0, -9.81f)) {
   world_.SetContactListener(&recorder_);
   liveWorlds().push_back(this);
-  GameObject::linkedObjectMoved_ = &PhysicsWorld::linkedObjectMoved;
 }
 
 PhysicsWorld::~PhysicsWorld() {
   std::erase(liveWorlds(), this);
   for (auto& link : colliders_) {
     link->collider().link_ = nullptr;
-    --link->collider().gameObject().physicsLinks_;
+    link->collider().gameObject().unwatchPlacement(*link);
   }
   for (auto& entry : bodies_) {
     entry.link->rigidbody().link_ = nullptr;
-    --entry.link->object().physicsLinks_;
+    entry.link->object().unwatchPlacement(*entry.link);
   }
   colliders_.clear();  // fixtures leave their carriers before the carriers go
   bodies_.clear();
@@ -122,16 +121,6 @@ void PhysicsWorld::synchronize() {
   }
 }
 
-void PhysicsWorld::linkedObjectMoved(GameObject& object) {
-  for (const auto& c : object.components_) {
-    if (isA<Collider2D>(*c)) {
-      if (FixtureLink* link = static_cast<Collider2D&>(*c).link_) link->owner().noteChanged(*link);
-    } else if (isA<Rigidbody2D>(*c)) {
-      if (BodyLink* link = static_cast<Rigidbody2D&>(*c).link_) link->owner().noteChanged(*link);
-    }
-  }
-}
-
 // Only a move can give a collider another carrier (a new parent), so only then is it looked for;
 // a Rigidbody2D on the collider's own object carries it wherever the object goes.
 void PhysicsWorld::synchronizeChanged(FixtureLink& link) {
@@ -165,7 +154,7 @@ void PhysicsWorld::attach(Rigidbody2D& rigidbody) {
   rigidbody.link_ = &link;
   link.place.order = nextLinkOrder_++;
   changedBodies_.note(link);
-  ++link.object().physicsLinks_;
+  link.object().watchPlacement(link);
   b2Body& body = link.body();
   body.SetLinearVelocity({rigidbody.pendingVelocity_.x, rigidbody.pendingVelocity_.y});
   body.SetAngularVelocity(rigidbody.pendingAngularVelocity_ / kDegreesPerRadian);
@@ -182,7 +171,7 @@ void PhysicsWorld::detach(Rigidbody2D& rigidbody) {
   for (auto& collider : colliders_)
     if (collider->carrier() == rigidbody.link_) collider->forgetCarrier();
   changedBodies_.forget(*rigidbody.link_);
-  --rigidbody.link_->object().physicsLinks_;
+  rigidbody.link_->object().unwatchPlacement(*rigidbody.link_);
   removeLink(bodies_, std::exchange(rigidbody.link_, nullptr));
   membershipChanged_ = true;
 }
@@ -193,13 +182,13 @@ void PhysicsWorld::attach(Collider2D& collider) {
   collider.link_ = &link;
   link.place.order = nextLinkOrder_++;
   changedColliders_.note(link);
-  ++collider.gameObject().physicsLinks_;
+  collider.gameObject().watchPlacement(link);
 }
 
 void PhysicsWorld::detach(Collider2D& collider) {
   if (!collider.link_) return;
   changedColliders_.forget(*collider.link_);
-  --collider.gameObject().physicsLinks_;
+  collider.gameObject().unwatchPlacement(*collider.link_);
   removeLink(colliders_, std::exchange(collider.link_, nullptr));
 }
 

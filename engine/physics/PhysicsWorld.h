@@ -79,8 +79,6 @@ class PhysicsWorld : public PhysicsBackend {
   std::vector<Ref<Collider2D>> overlapCircleAll(Vec2 centre, float radius);
 
  private:
-  /// GameObject's hook: code moved an object carrying linked colliders or bodies.
-  static void linkedObjectMoved(GameObject& object);
   BodyLink* carrierOf(const Collider2D& collider) const;
   /// Brings a collider that is not up to date in line, when no Rigidbody2D joined or left.
   void synchronizeChanged(FixtureLink& link);

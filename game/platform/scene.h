@@ -209,6 +209,20 @@ template <class T>
   return known == KnownIsA::Unknown ? learnIsA<T>(component, answers) : known == KnownIsA::Yes;
 }
 
+/// Hears every move by code of the object it watches, or of an ancestor (physics' links are such
+/// watches, so that a physics step visits only what code moved).
+class PlacementWatch {
+ public:
+  virtual void objectMoved() = 0;
+
+ protected:
+  ~PlacementWatch() = default;
+
+ private:
+  friend class GameObject;
+  PlacementWatch* nextWatch_ = nullptr;  // the object's next watch
+};
+
 /// A named, tagged scene object with a 2D transform (positions keep a z).
 class GameObject {
  public:
@@ -295,8 +309,9 @@ class GameObject {
   std::shared_ptr<Lifeline> componentLifeline();
   void markPlacementChanged();
   void setWorldPlacementFromPhysics(Vec2 position, float degrees);
-  /// Told when code moves an object that carries colliders or bodies linked to physics (physics sets it).
-  static inline void (*linkedObjectMoved_)(GameObject& object) = nullptr;
+  /// `watch` hears every move by code of this object until it is unwatched.
+  void watchPlacement(PlacementWatch& watch);
+  void unwatchPlacement(PlacementWatch& watch);
   /// World position, rotation and scale, worked out from the parent's when first asked after a change.
   struct WorldPlacement {
     Vec3 position;
@@ -312,8 +327,8 @@ class GameObject {
   // comes first, within 64 bytes; the parent's and the local placement next.
   std::vector<GameObject*> children_;
   std::uint64_t placementVersion_ = 0;
-  std::uint32_t physicsLinks_ = 0;            // colliders and bodies of this object linked to physics
-  mutable bool worldPlacementKnown_ = false;  // cleared with this object's and every ancestor's changes
+  PlacementWatch* placementWatches_ = nullptr;  // the first of a chain
+  mutable bool worldPlacementKnown_ = false;    // cleared with this object's and every ancestor's changes
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool removed_ = false;
