@@ -126,6 +126,7 @@ void World::refreshEnabled(Component& c) {
 }
 
 void World::activationChanged(GameObject& object) {
+  ++answerChanges_;
   // Copy: a moment may add components to the subtree. The list keeps its room between changes;
   // a change made from inside one of these moments takes a list of its own.
   std::vector<Component*> nested;
@@ -254,27 +255,45 @@ std::vector<Ref<GameObject>> World::findWithTag(std::string_view tag) const {
 
 // Written over in place: the handles of a list asked for every frame mostly stay as they were.
 void World::findWithTag(std::string_view tag, std::vector<Ref<GameObject>>& found) const {
+  AskedTag* asked = askedFor(tag);
+  if (!asked) {
+    found.clear();
+    return;
+  }
+  if (asked->answeredAt == answerChanges_ && holdsAnswer(found, *asked)) return;
   std::size_t count = 0;
-  if (const std::vector<GameObject*>* tagged = taggedWith(tag))
-    for (GameObject* o : *tagged) {
-      if (!o->activeInHierarchy()) continue;
-      if (count == found.size()) {
-        found.push_back(o->self());
-      } else if (found[count].tryGet() != o) {
-        found[count] = o->self();
-      }
-      ++count;
+  for (GameObject* o : *asked->tagged) {
+    if (!o->activeInHierarchy()) continue;
+    if (count == found.size()) {
+      found.push_back(o->self());
+    } else if (found[count].tryGet() != o) {
+      found[count] = o->self();
     }
+    ++count;
+  }
   found.resize(count);
+  asked->answeredAt = answerChanges_;
+  asked->answer.clear();
+  for (const Ref<GameObject>& o : found) asked->answer.push_back(o.identity());
 }
 
-const std::vector<GameObject*>* World::taggedWith(std::string_view tag) const {
-  for (const AskedTag& asked : askedTags_)
-    if (asked.tag && *asked.tag == tag) return asked.tagged;
+bool World::holdsAnswer(const std::vector<Ref<GameObject>>& found, const AskedTag& asked) {
+  if (found.size() != asked.answer.size()) return false;
+  for (std::size_t i = 0; i < found.size(); ++i)
+    if (found[i].identity() != asked.answer[i]) return false;
+  return true;
+}
+
+World::AskedTag* World::askedFor(std::string_view tag) const {
+  for (AskedTag& asked : askedTags_)
+    if (asked.tagged && asked.tag == tag) return &asked;
   auto found = byTag_.find(tag);
   if (found == byTag_.end()) return nullptr;
-  askedTags_[nextAsked_++ % askedTags_.size()] = {&found->first, &found->second};
-  return &found->second;
+  AskedTag& slot = askedTags_[nextAsked_++ % askedTags_.size()];
+  slot.tag = found->first;
+  slot.tagged = &found->second;
+  slot.answeredAt = 0;  // no answer kept for this tag yet
+  return &slot;
 }
 
 void World::tagChanged(GameObject& object, const std::string& previousTag) {
@@ -284,6 +303,7 @@ void World::tagChanged(GameObject& object, const std::string& previousTag) {
 }
 
 void World::indexTag(GameObject& object) {
+  ++answerChanges_;
   // Objects come in runs of one tag (a break's pieces, a level's bricks): the last tag's list is
   // kept at hand, which the map's nodes allow, since they never move.
   if (!lastTagged_ || lastTag_ != object.tag_) {
@@ -301,6 +321,7 @@ void World::indexTag(GameObject& object) {
 }
 
 void World::unindexTag(GameObject& object, const std::string& tag) {
+  ++answerChanges_;
   auto tagged = byTag_.find(tag);
   if (tagged != byTag_.end()) std::erase(tagged->second, &object);
 }

@@ -133,8 +133,11 @@ class World {
   template <class Body>
   void forEachStarted(const std::vector<Component*>& list, Moment moment, Body body);
   void indexTag(GameObject& object);
-  /// The live objects tagged `tag` in creation order, or nullptr for a tag no object ever had.
-  const std::vector<GameObject*>* taggedWith(std::string_view tag) const;
+  struct AskedTag;
+  /// The entry of a tag asked for lately, with its live objects in creation order; nullptr for a tag
+  /// no object ever had.
+  AskedTag* askedFor(std::string_view tag) const;
+  static bool holdsAnswer(const std::vector<Ref<GameObject>>& found, const AskedTag& asked);
   void unindexTag(GameObject& object, const std::string& tag);
   void refreshEnabled(Component& component);
   void awaitStart(Component& component);
@@ -179,15 +182,20 @@ class World {
   // The tags findWithTag was last asked for, with their entries in byTag_ (whose nodes never move
   // and are never erased): the game asks for the same few every frame, and comparing a short text
   // costs less than hashing it.
+  // Each keeps its last answer too, as of answerChanges_: a list that holds just those handles while
+  // the count stands is the answer as it is, and is left as it is without a look at any object.
   struct AskedTag {
-    const std::string* tag = nullptr;
+    std::string tag;  // a copy, compared without a visit to the map's node
     const std::vector<GameObject*>* tagged = nullptr;
+    std::uint64_t answeredAt = 0;
+    std::vector<Ref<GameObject>::Identity> answer;
   };
   mutable std::array<AskedTag, 4> askedTags_;
   mutable std::size_t nextAsked_ = 0;
   std::uint64_t nextObject_ = 0;
   std::uint64_t changes_ = 0;
   std::uint64_t removals_ = 0;
+  std::uint64_t answerChanges_ = 1;             // bumped with each change of a tag list or of any object's activation
   std::vector<Component*> subtreeScratch_;      // activationChanged's list, kept between calls
   bool refreshing_ = false;                     // bumped when a component is added, enabled, disabled or removed
   mutable std::vector<FirstFound> firstFound_;  // by type slot

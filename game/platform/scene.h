@@ -103,6 +103,13 @@ class Ref {
   /// The target or nullptr; never throws.
   T* tryGet() const { return *this ? target_ : nullptr; }
   const std::shared_ptr<const Lifeline>& lifeline() const { return life_; }
+  /// What the handle was made for, whether still alive or not: equal identities name one target.
+  struct Identity {
+    const T* target = nullptr;
+    const Lifeline* life = nullptr;
+    friend bool operator==(const Identity&, const Identity&) = default;
+  };
+  Identity identity() const { return {target_, life_.get()}; }
   /// Two Refs are equal when they name the same target (empty Refs are all equal).
   friend bool operator==(const Ref& a, const Ref& b) { return a.tryGet() == b.tryGet(); }
 

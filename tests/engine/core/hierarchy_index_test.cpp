@@ -81,6 +81,30 @@ TEST_F(HierarchyIndexTest, TagSearchFollowsTagChangesInCreationOrder) {
   EXPECT_EQ(namesOf(found), (std::vector<std::string>{"c"}));
 }
 
+TEST_F(HierarchyIndexTest, AListAskedForAgainFollowsEveryChangeSinceAndEveryEditOfItsOwn) {
+  World& world = engine.world();
+  GameObject& a = world.create("a");
+  GameObject& b = world.create("b");
+  a.setTag("Pig");
+  b.setTag("Pig");
+  std::vector<Ref<GameObject>> found;
+  auto asked = [&] {
+    world.findWithTag("Pig", found);
+    return namesOf(found);
+  };
+  EXPECT_EQ(asked(), (std::vector<std::string>{"a", "b"}));
+  b.setActive(false);
+  EXPECT_EQ(asked(), (std::vector<std::string>{"a"}));
+  b.setActive(true);
+  EXPECT_EQ(asked(), (std::vector<std::string>{"a", "b"}));
+  found[0] = b.self();  // the caller's own edit
+  EXPECT_EQ(asked(), (std::vector<std::string>{"a", "b"}));
+  a.setTag("Bird");
+  EXPECT_EQ(asked(), (std::vector<std::string>{"b"}));
+  world.destroyNow(b);
+  EXPECT_TRUE(asked().empty());
+}
+
 TEST_F(HierarchyIndexTest, RemovedParentTakesItsTaggedChildrenOutOfTheIndex) {
   World& world = engine.world();
   GameObject& parent = world.create("parent");
