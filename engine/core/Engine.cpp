@@ -51,6 +51,7 @@ void Engine::loadSceneNow(const std::string& name) {
   SceneAssets assets = scenes_->assetsOfLastLoad();
   if (audio_) audio_->prepare(assets);
   if (render_) render_->prepare(assets);
+  if (prepareScene_) prepareScene_(assets);
   scheduler_.dropOrphans();
   activeName_ = name;
   // A stopped clock belongs to the scene that stopped it (a pause): every scene starts running.

@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -78,6 +79,10 @@ class Engine {
   void setInput(std::unique_ptr<InputBackend> input) { inputBackend_ = std::move(input); }
   void setScenes(std::unique_ptr<SceneBackend> scenes) { scenes_ = std::move(scenes); }
   void setOverlay(std::unique_ptr<OverlayBackend> overlay) { overlay_ = std::move(overlay); }
+  /// Called after every scene load with that scene's assets, as the backends' prepare is: for
+  /// rooms without a backend of their own that read files for the scene (the fragment cutter's
+  /// sprite sizes), so that no frame reads one.
+  void setScenePreparation(std::function<void(const SceneAssets&)> prepare) { prepareScene_ = std::move(prepare); }
   void setPrefs(std::unique_ptr<PrefsStore> prefs);
   PhysicsBackend* physics() { return physics_.get(); }
   RenderBackend* render() { return render_.get(); }
@@ -130,6 +135,7 @@ class Engine {
   std::unique_ptr<SceneBackend> scenes_;
   std::unique_ptr<OverlayBackend> overlay_;
   std::unique_ptr<PrefsStore> prefs_;
+  std::function<void(const SceneAssets&)> prepareScene_;
   std::string activeName_;
   std::optional<std::variant<int, std::string>> pendingLoad_;
   std::uint64_t removalsSeen_ = 0;  // the world's removals when deferred work last dropped its orphans

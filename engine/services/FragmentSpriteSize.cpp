@@ -99,6 +99,10 @@ std::optional<Vec2> FragmentSpriteSize::of(const std::string& name) {
   return found->second;
 }
 
+void FragmentSpriteSize::prepare(const std::vector<std::string>& names) {
+  for (const std::string& name : names) of(name);
+}
+
 void FragmentSpriteSize::useContentDirectory(std::filesystem::path directory) {
   cache().content = std::move(directory);
   cache().sizes.clear();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/platform/scene.h"
 
@@ -18,6 +19,9 @@ class FragmentSpriteSize {
   /// World size in metres of sprite `name` ("bricks/wood_block"), read once per name; nothing
   /// when the file is missing or gives no size. Called by the fragment generator.
   static std::optional<Vec2> of(const std::string& name);
+  /// Reads the sizes of `names` not read yet (a scene's sprites, when it loads), so that a break
+  /// later in the scene reads no file.
+  static void prepare(const std::vector<std::string>& names);
   /// Reads sprites from `directory` from now on (the app's content folder; SLINGSHOT_CONTENT_DIR
   /// until called) and forgets the sizes read so far.
   static void useContentDirectory(std::filesystem::path directory);

@@ -32,6 +32,7 @@ std::unique_ptr<Engine> makeGameEngine(const GameEngineOptions& options) {
   engine->setPhysics(std::make_unique<PhysicsWorld>());
   engine->setAudio(AudioSystem::create(options.soundDevice, options.contentDir));
   FragmentSpriteSize::useContentDirectory(options.contentDir);
+  engine->setScenePreparation([](const SceneAssets& assets) { FragmentSpriteSize::prepare(assets.sprites); });
   auto report = options.report ? options.report : [](const std::string&) {};
   if (options.recordInMemory) {
     engine->setPrefs(PrefsStore::inMemory(report));

@@ -3,9 +3,15 @@
 #include "engine/services/FragmentSpriteSize.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/setup/GameEngine.h"
 
 namespace sg {
 namespace {
@@ -47,6 +53,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FragmentSpriteSize, WorldSizeIsPixelsOverOneHundred) {
   EXPECT_EQ(FragmentSpriteSize::of("bricks/wood_long"), (Vec2{1, 0.5f}));
   EXPECT_EQ(FragmentSpriteSize::of("bricks/no_such_brick"), std::nullopt);
+}
+
+// A break reads no file: the game engine reads the sizes of a scene's sprites when it loads the scene.
+TEST(FragmentSpriteSize, GameEngineReadsTheScenesSpriteSizesWhenTheSceneLoads) {
+  const auto root = std::filesystem::temp_directory_path() / ("slingshot-sprite-sizes-" + std::to_string(::getpid()));
+  auto write = [&root](const std::string& relative, const std::string& text) {
+    std::filesystem::create_directories((root / relative).parent_path());
+    std::ofstream(root / relative) << text;
+  };
+  write("scenes/index.json", R"({"scenes": ["s"]})");
+  write("scenes/s.json",
+        R"({"objects": [{"name": "slab", "components": [{"type": "SpriteRenderer", "sprite": "pieces/slab"}]}]})");
+  write("sprites/pieces/slab.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="40"></svg>)");
+  GameEngineOptions options;
+  options.contentDir = root;
+  options.recordInMemory = true;
+  makeGameEngine(options)->loadSceneNow("s");
+  std::filesystem::remove(root / "sprites/pieces/slab.svg");
+  EXPECT_EQ(FragmentSpriteSize::of("pieces/slab"), (Vec2{3, 0.4f}));
+  FragmentSpriteSize::useContentDirectory(SLINGSHOT_CONTENT_DIR);
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace
