@@ -141,8 +141,13 @@ ShotFraming ShotCamera::framing() const {
     include(atSlingshot, WorldRect::around(ball->gameObject().position().xy(), margin));
     f.ballsWaiting = true;
   }
-  for (const GameObject* standing : targetsLeft_)
-    include(f.targets, WorldRect::around(standing->position().xy(), margin));
+  if (!targetsLeft_.empty()) {
+    // Grown in a local rather than in the optional, whose store each step would wait on.
+    WorldRect targets = WorldRect::around(targetsLeft_.front()->position().xy(), margin);
+    for (std::size_t i = 1; i < targetsLeft_.size(); ++i)
+      targets = targets.united(WorldRect::around(targetsLeft_[i]->position().xy(), margin));
+    f.targets = targets;
+  }
   std::optional<WorldRect> level = atSlingshot;
   if (f.targets) include(level, *f.targets);
   Vec2 here = gameObject().position().xy();
