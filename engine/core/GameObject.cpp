@@ -94,7 +94,7 @@ void GameObject::setParent(const Ref<GameObject>& parent, bool keepWorldPlacemen
     setRotation(worldRotation);
     setPosition(worldPosition);
   }
-  markPlacementChanged();
+  markPlacementChanged(true);
   if (world_) world_->activationChanged(*this);
 }
 
@@ -105,7 +105,7 @@ Ref<GameObject> GameObject::child(int index) const {
 
 void GameObject::setLocalPosition(Vec3 position) {
   localPosition_ = position;
-  markPlacementChanged();
+  markPlacementChanged(false);
 }
 
 const GameObject::WorldPlacement& GameObject::placeInWorld() const {
@@ -133,14 +133,14 @@ void GameObject::setPosition(Vec3 position) {
 
 void GameObject::setLocalRotation(float degrees) {
   localRotation_ = degrees;
-  markPlacementChanged();
+  markPlacementChanged(false);
 }
 
 void GameObject::setRotation(float degrees) { setLocalRotation(parent_ ? degrees - parent_->rotation() : degrees); }
 
 void GameObject::setLocalScale(Vec3 scale) {
   localScale_ = scale;
-  markPlacementChanged();
+  markPlacementChanged(true);
 }
 
 Vec2 GameObject::transformPoint(Vec2 local) const {
@@ -151,15 +151,16 @@ Vec2 GameObject::inverseTransformPoint(Vec2 world) const {
   return unscaled(rotate(world - position().xy(), -rotation()), lossyScale());
 }
 
-void GameObject::markPlacementChanged() {
-  auto mark = [](GameObject& object) {
+void GameObject::markPlacementChanged(bool scaleMayChange) {
+  auto mark = [scaleMayChange](GameObject& object) {
     object.placementVersion_ = ++nextPlacementVersion;
     object.worldPlacementKnown_ = false;
-    for (PlacementWatch* watch = object.placementWatches_; watch; watch = watch->nextWatch_) watch->objectMoved();
+    for (PlacementWatch* watch = object.placementWatches_; watch; watch = watch->nextWatch_)
+      watch->objectMoved(scaleMayChange);
   };
   mark(*this);
   // Most children (a layer's tiles, a brick's picture) have none of their own: no call for each.
-  for (GameObject* c : children_) c->children_.empty() ? mark(*c) : c->markPlacementChanged();
+  for (GameObject* c : children_) c->children_.empty() ? mark(*c) : c->markPlacementChanged(scaleMayChange);
 }
 
 void GameObject::watchPlacement(PlacementWatch& watch) { watch.nextWatch_ = std::exchange(placementWatches_, &watch); }
@@ -184,7 +185,7 @@ void GameObject::setWorldPlacementFromPhysics(Vec2 position, float degrees) {
     worldPlacementKnown_ = false;
   }
   // Children moved with their parent; their own bodies must follow.
-  for (GameObject* c : children_) c->markPlacementChanged();
+  for (GameObject* c : children_) c->markPlacementChanged(false);
 }
 
 Ref<Component> GameObject::addComponent(std::string_view typeName) {

@@ -197,7 +197,7 @@ void World::removeTree(GameObject& object) {
   }
   if (object.parent_) std::erase(object.parent_->children_, &object);
   object.parent_ = nullptr;
-  object.markPlacementChanged();  // its world placement is now its local one
+  object.markPlacementChanged(true);  // its world placement is now its local one
   object.refreshActiveInHierarchy();
   for (GameObject* o : tree) unindexTag(*o, o->tag_);
   for (GameObject* o : tree) {

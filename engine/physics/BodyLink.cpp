@@ -100,7 +100,7 @@ void BodyLink::markMassChanged() {
   owner_.noteChanged(*this);
 }
 
-void BodyLink::objectMoved() { owner_.noteChanged(*this); }
+void BodyLink::objectMoved(bool) { owner_.noteChanged(*this); }
 
 void BodyLink::apply(const BodySettings& now, bool everything) {
   if (everything || now.type != settings_.type) {

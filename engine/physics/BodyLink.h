@@ -69,7 +69,7 @@ struct BodyLink final : PlacementWatch {
   /// A fixture joined or left the body: the mass is spread over the fixtures again before the step.
   void markMassChanged();
   /// Code moved the object: notes the link for the next synchronize.
-  void objectMoved() override;
+  void objectMoved(bool scaleMayChange) override;
   /// True for a dynamic or kinematic body that physics moved since its pose was last copied.
   bool movedSinceCopy() const {
     return body_->GetType() != b2_staticBody &&

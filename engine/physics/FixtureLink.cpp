@@ -55,7 +55,13 @@ void FixtureLink::synchronize(BodyLink* carrier, bool recheckPlacement) {
   }
 }
 
-void FixtureLink::objectMoved() { owner_.noteChanged(*this); }
+// A collider carried by a body on its own object sits at the body's origin, scaled by the object's
+// scale: only a change of scale moves it within the body. It is not visited then; the placement
+// version it has not seen yet makes the next visit check its placement again, which finds it unchanged.
+void FixtureLink::objectMoved(bool scaleMayChange) {
+  if (!scaleMayChange && carrier_ && &carrier_->object() == &object_) return;
+  owner_.noteChanged(*this);
+}
 
 void FixtureLink::forgetCarrier() {
   fixtures_.clear();

@@ -48,8 +48,9 @@ struct FixtureLink final : PlacementWatch {
   void synchronize(BodyLink* carrier, bool recheckPlacement);
   /// The carrier's body is being destroyed, taking the fixtures with it: forget them and rebuild later.
   void forgetCarrier();
-  /// Code moved the collider's object: notes the link for the next synchronize.
-  void objectMoved() override;
+  /// Code moved the collider's object: notes the link for the next synchronize, unless the move
+  /// cannot change where the collider sits in its carrier.
+  void objectMoved(bool scaleMayChange) override;
 
   /// Where the link stands in its world's lists.
   LinkPlace place;

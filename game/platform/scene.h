@@ -220,7 +220,8 @@ template <class T>
 /// watches, so that a physics step visits only what code moved).
 class PlacementWatch {
  public:
-  virtual void objectMoved() = 0;
+  /// `scaleMayChange` is false for a change of local positions and rotations only.
+  virtual void objectMoved(bool scaleMayChange) = 0;
 
  protected:
   ~PlacementWatch() = default;
@@ -314,7 +315,8 @@ class GameObject {
   Component* addRegistered(std::type_index type);
   /// A lifeline for a new component: one of the object's own while they last.
   std::shared_ptr<Lifeline> componentLifeline();
-  void markPlacementChanged();
+  /// Bumps the placement version of this object and its subtree and tells their watches.
+  void markPlacementChanged(bool scaleMayChange);
   void setWorldPlacementFromPhysics(Vec2 position, float degrees);
   /// `watch` hears every move by code of this object until it is unwatched.
   void watchPlacement(PlacementWatch& watch);

@@ -7,14 +7,22 @@ namespace {
 
 class ColliderShapeTest : public PhysicsFixture {};
 
-TEST_F(ColliderShapeTest, RadiusChangedByCodeTakesEffect) {
+TEST_F(ColliderShapeTest, RadiusOrScaleChangedByCodeTakesEffect) {
+  const std::vector<std::pair<const char*, std::function<void(GameObject&)>>> changes = {
+      {"radius", [](GameObject& b) { b.getComponent<CircleCollider2D>()->radius = 1; }}, {"scale", [](GameObject& b) {
+                                                                                            b.setLocalScale({2, 2, 1});
+                                                                                          }}};
   ground();
-  GameObject& b = ball("ball", {0, 2}, 0.5f);
-  runSeconds(2);
-  EXPECT_NEAR(b.position().y, 0.505f, 0.01f);
-  b.getComponent<CircleCollider2D>()->radius = 1;
-  runSeconds(2);
-  EXPECT_NEAR(b.position().y, 1.005f, 0.01f);
+  float x = -5;
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    GameObject& b = ball(name, {x += 5, 2}, 0.5f);
+    runSeconds(2);
+    EXPECT_NEAR(b.position().y, 0.505f, 0.01f);
+    change(b);
+    runSeconds(2);
+    EXPECT_NEAR(b.position().y, 1.005f, 0.01f);
+  }
 }
 
 TEST_F(ColliderShapeTest, OutlinesFollowTheObjectsScaleAndOffset) {
