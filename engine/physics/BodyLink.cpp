@@ -63,7 +63,7 @@ SG_MIRRORS_FIELD(Rigidbody2D, bodyType, BodySettings, fixedRotation)
 // definition, rather than made static at the origin and then changed setting by setting. The
 // checks and messages are apply()'s and pushPlacement()'s, in the same order.
 BodyLink::BodyLink(PhysicsWorld& owner, b2World& world, Rigidbody2D& rigidbody)
-    : owner_(owner), rigidbody_(rigidbody), object_(rigidbody.gameObject()), world_(world) {
+    : object_(rigidbody.gameObject()), owner_(owner), rigidbody_(rigidbody), world_(world) {
   settings_ = BodySettings::of(rigidbody_);
   b2BodyDef def;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);

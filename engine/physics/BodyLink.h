@@ -40,7 +40,8 @@ inline bool BodySettings::sameAs(const Rigidbody2D& r) const {
 inline bool BodySettings::same(const BodySettings& o) const { return sameBytes(this, &o, kBodySettingsBytes); }
 
 // It watches its object's placement: a move by code notes the link for the next synchronize.
-// What a note and a visit read comes first. The link is not aligned to a cache line of its own:
+// What the copy after each step reads comes first, then what a note and a visit read. The link is
+// not aligned to a cache line of its own:
 // an over-aligned allocation goes through memalign, which costs more, when a break makes dozens
 // of links at once, than the misses it saves.
 struct BodyLink final : PlacementWatch {
@@ -82,11 +83,7 @@ struct BodyLink final : PlacementWatch {
     copiedAngle_ = body_->GetAngle();
   }
 
-  /// Where the link stands in its world's lists.
-  LinkPlace place;
-
  private:
-  PhysicsWorld& owner_;
   /// Pushes the settings that differ from the last ones (all of them when `everything`).
   void apply(const BodySettings& settings, bool everything);
   float checkedDrag(const char* field, float value) const;
@@ -96,15 +93,23 @@ struct BodyLink final : PlacementWatch {
   void distributeMass();
   void pushPlacement();
 
-  // Read when the link is visited and when the body is copied after a step.
-  Rigidbody2D& rigidbody_;
-  GameObject& object_;
+  // Read after a step for a body that may have moved: the pose last copied to the object or pushed from it.
   b2Body* body_ = nullptr;
+  b2Vec2 copiedPosition_;
+  float copiedAngle_ = 0;
+  GameObject& object_;
   std::uint64_t seenVersion_ = 0;
+
+ public:
+  /// Where the link stands in its world's lists.
+  LinkPlace place;
+
+ private:
+  // Read when the link is noted or visited.
+  PhysicsWorld& owner_;
+  Rigidbody2D& rigidbody_;
   BodySettings settings_;
   bool massChanged_ = true;
-  float copiedAngle_ = 0;
-  b2Vec2 copiedPosition_;
   // Read when something changed.
   b2World& world_;
   float usedMass_ = 1;
