@@ -31,8 +31,13 @@ void Bird::OnThrow() {
 
 void Bird::fixedUpdate() {
   // Every step at rest starts one more removal; the first to finish wins and the rest end with the bird.
-  if (state_ == BirdState::Thrown && getComponent<Rigidbody2D>()->velocity().sqrMagnitude() <= Constants::MinVelocity)
+  if (state_ == BirdState::Thrown && body()->velocity().sqrMagnitude() <= Constants::MinVelocity)
     startRoutine(*this, DestroyAfter(RestRemovalDelay));
+}
+
+const Ref<Rigidbody2D>& Bird::body() {
+  if (!body_) body_ = getComponent<Rigidbody2D>();
+  return body_;
 }
 
 void Bird::onCollisionEnter(const Collision& collision) {

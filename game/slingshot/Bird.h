@@ -33,9 +33,12 @@ class Bird : public Component {
  private:
   friend struct LevelPlayComponents;
   Routine DestroyAfter(float seconds);
+  /// The object's first rigid body, found once: it stays the first while it lives.
+  const Ref<Rigidbody2D>& body();
   void playIfSoundOn(const std::string& clip);
 
   BirdState state_ = BirdState::BeforeThrown;
+  Ref<Rigidbody2D> body_;
 };
 
 }  // namespace sg
