@@ -23,7 +23,7 @@ struct BodySettings {
   bool fixedRotation = false;
 
   static BodySettings of(const Rigidbody2D& r);
-  /// True when every field is that of `r` (the test every body meets before every step).
+  /// True when every field is that of `r` (the test a body meets when it is visited).
   bool sameAs(const Rigidbody2D& r) const;
   bool same(const BodySettings& o) const;
 };

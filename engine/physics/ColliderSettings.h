@@ -31,7 +31,7 @@ struct ColliderSettings : ColliderCommon {
 
   /// The kind of a collider component (once per collider; the kind never changes).
   static ColliderKind kindOf(const Collider2D& collider);
-  /// True when every field is that of `collider` (the test every collider meets before every step).
+  /// True when every field is that of `collider` (the test a collider meets when it is visited).
   bool sameAs(const Collider2D& collider) const {
     return sameBytes(static_cast<const ColliderCommon*>(this), &collider.offset, kColliderCommonBytes) &&
            sameShape(collider);
@@ -55,7 +55,7 @@ struct ColliderSettings : ColliderCommon {
   bool sameShape(const Collider2D& collider) const;
 };
 
-// The comparisons run for every collider before every step, so they are inline. The kind is
+// The comparisons run for every collider visited, so they are inline. The kind is
 // fixed per collider, so the casts below are static ones chosen by it.
 inline bool ColliderSettings::sameShape(const Collider2D& collider) const {
   switch (kind) {
