@@ -8,8 +8,10 @@ namespace sg {
 
 Camera* findMainCamera(const World& world) { return world.firstActiveAndEnabled<Camera>(); }
 
+Camera* Camera::mainNow() { return findMainCamera(Engine::current().world()); }
+
 Ref<Camera> Camera::main() {
-  Camera* camera = findMainCamera(Engine::current().world());
+  Camera* camera = mainNow();
   return camera ? camera->self<Camera>() : Ref<Camera>();
 }
 

@@ -21,31 +21,31 @@ Vec3 pointerInWorld(const Camera& camera) {
 
 void PanZoom::update() {
   // Asked once: nothing this frame's step does can change which camera is the main one.
-  Ref<Camera> camera = Camera::main();
+  Camera* camera = Camera::mainNow();
   if (camera && Input::getMouseButtonDown(Input::PrimaryButton)) {
     touchStart = pointerInWorld(*camera);
     pressTakenElsewhere_ = PressOwner::takenElsewhere();
   }
-  if (camera) pinchOrDrag(camera);
+  if (camera) pinchOrDrag(*camera);
   zoom(camera, Input::mouseScrollDelta().y);
   Vec3 here = gameObject().position(), held = clampToLimits(here);
   if (held != here) gameObject().setPosition(held);
 }
 
-void PanZoom::pinchOrDrag(const Ref<Camera>& camera) {
+void PanZoom::pinchOrDrag(Camera& camera) {
   if (Input::touchCount() == 2) {
     Touch first = Input::getTouch(0), second = Input::getTouch(1);
     float previous = ((first.position - first.deltaPosition) - (second.position - second.deltaPosition)).magnitude();
     float current = (first.position - second.position).magnitude();
-    zoom(camera, (current - previous) * PinchSizePerPixel);
+    zoom(&camera, (current - previous) * PinchSizePerPixel);
   } else if (Input::getMouseButton(Input::PrimaryButton) && !pressTakenElsewhere_) {
-    Vec3 d = touchStart - pointerInWorld(*camera);
-    GameObject& cameraObject = camera->gameObject();
+    Vec3 d = touchStart - pointerInWorld(camera);
+    GameObject& cameraObject = camera.gameObject();
     cameraObject.setPosition(cameraObject.position() + d);
   }
 }
 
-void PanZoom::zoom(const Ref<Camera>& camera, float increment) {
+void PanZoom::zoom(Camera* camera, float increment) {
   if (camera) camera->orthographicSize = clampSize(camera->orthographicSize - increment);
 }
 

@@ -29,8 +29,8 @@ class PanZoom : public Component {
 
  private:
   friend struct CameraComponents;
-  void zoom(const Ref<Camera>& camera, float increment);
-  void pinchOrDrag(const Ref<Camera>& camera);
+  void zoom(Camera* camera, float increment);
+  void pinchOrDrag(Camera& camera);
 
   Vec3 touchStart;
   float leftlimit = 0;

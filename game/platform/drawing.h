@@ -141,6 +141,8 @@ class Camera : public Component {
 
   /// The main camera, or empty when the scene has none.
   static Ref<Camera> main();
+  /// The main camera for use within the caller's step, or nullptr: no handle is made for it.
+  static Camera* mainNow();
   /// Pixels (bottom-left origin) to world metres; z passes through.
   Vec3 screenToWorldPoint(Vec3 screen) const;
   Vec3 worldToScreenPoint(Vec3 world) const;
