@@ -18,6 +18,7 @@ file(MAKE_DIRECTORY ${SLINGSHOT_GAME_INCLUDE})
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/game ${SLINGSHOT_GAME_INCLUDE}/game SYMBOLIC)
 file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp)
 add_library(slingshot_game STATIC ${game_sources})
+slingshot_lto_objects(slingshot_game)
 target_include_directories(slingshot_game PUBLIC ${SLINGSHOT_GAME_INCLUDE})
 target_link_libraries(slingshot_game INTERFACE slingshot_core slingshot_physics slingshot_render slingshot_audio
   slingshot_input slingshot_services)
@@ -34,6 +35,7 @@ target_link_libraries(slingshot_all INTERFACE slingshot_setup slingshot_game sli
 add_library(slingshot_command_lines STATIC ${CMAKE_SOURCE_DIR}/app/RunOptions.cpp
   ${CMAKE_SOURCE_DIR}/tools/ToolOptions.cpp)
 set_target_properties(slingshot_command_lines PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+slingshot_lto_objects(slingshot_command_lines)
 target_include_directories(slingshot_command_lines PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(slingshot_command_lines PRIVATE slingshot_core slingshot_services CLI11::CLI11)
 target_compile_definitions(slingshot_command_lines PRIVATE SLINGSHOT_VERSION="${PROJECT_VERSION}")
@@ -43,6 +45,7 @@ list(REMOVE_ITEM app_sources ${CMAKE_SOURCE_DIR}/app/RunOptions.cpp)
 if(app_sources)
   add_executable(slingshot ${app_sources})
   target_link_libraries(slingshot PRIVATE slingshot_all slingshot_command_lines)
+  slingshot_lto_link(slingshot)
   set_target_properties(slingshot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 endif()
 
@@ -66,6 +69,7 @@ foreach(source ${bench_sources})
   get_filename_component(bench_name ${source} NAME_WE)
   add_executable(${bench_name} ${source})
   target_link_libraries(${bench_name} PRIVATE slingshot_all box2d::box2d benchmark::benchmark)
+  slingshot_lto_link(${bench_name})
 endforeach()
 
 # The level solver's pieces, shared by the level tools and their tests.
