@@ -180,11 +180,18 @@ void ShotCamera::show(CameraView view, float smoothing) {
   const Ref<Camera>& camera = camera_;
   if (!camera) return;
   view = clampedToLimits(view);
-  float step = closing(Time::deltaTime(), smoothing);
+  float step = closingFraction(Time::deltaTime(), smoothing);
   Vec3 position = gameObject().position();
   Vec2 centre = position.xy() + (view.centre - position.xy()) * step;
   gameObject().setPosition({centre.x, centre.y, position.z});
   camera->orthographicSize += (view.size - camera->orthographicSize) * step;
+}
+
+float ShotCamera::closingFraction(float seconds, float smoothing) {
+  // Equal inputs give equal fractions; +0 and -0, equal here, give the same fraction too.
+  if (seconds != lastClosing_.seconds || smoothing != lastClosing_.smoothing)
+    lastClosing_ = {seconds, smoothing, closing(seconds, smoothing)};
+  return lastClosing_.fraction;
 }
 
 }  // namespace sg

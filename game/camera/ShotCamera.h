@@ -56,6 +56,8 @@ class ShotCamera : public Component {
   CameraView followView(const ShotFraming& now) const;
   float aspect() const;
   void show(CameraView view, float smoothing);
+  /// The fraction of the way `smoothing` closes in `seconds`, worked out again only when either changed.
+  float closingFraction(float seconds, float smoothing);
   CameraView clampedToLimits(CameraView view) const;
   float largestSize() const;
 
@@ -79,6 +81,11 @@ class ShotCamera : public Component {
   Vec2 pressStart;
   bool pressIsFree = false;  // the press that is down is neither the slingshot's nor the interface's
   float lastAspect = 0;      // the screen's shape in the previous frame
+  // The last closing fraction and what it was worked out from: the frame time and the smoothing
+  // mostly stay as they were, and the exponential's tables would be read for nothing every frame.
+  struct Closing {
+    float seconds = 0, smoothing = 0, fraction = 1;  // no smoothing closes the whole way
+  } lastClosing_;
 };
 
 }  // namespace sg

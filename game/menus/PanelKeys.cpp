@@ -25,11 +25,11 @@ bool pressable(const Ref<Button>& button) { return button && button->interactabl
 void PanelKeys::update() {
   Answer& last = lastAnswer();
   if (last.panel && last.frame == Time::frameCount()) return;
-  if (answerKeys()) last = {self(), Time::frameCount()};
+  // Most frames press no key at all: the keys are then not asked about one by one.
+  if (Input::anyKeyDown() && answerKeys()) last = {self(), Time::frameCount()};
 }
 
 bool PanelKeys::answerKeys() const {
-  if (!Input::anyKeyDown()) return false;
   const std::pair<const char*, const Ref<Button>*> keys[] = {
       {"escape", &back}, {"return", &confirm}, {"space", &confirm}, {"left", &previous}, {"right", &next}};
   for (const auto& [key, button] : keys) {
